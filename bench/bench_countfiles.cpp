@@ -1,0 +1,111 @@
+// Counting the game's files in its 79 known folders through the Windows path model, against
+// plain opendir/readdir over the same host folders. The game folder holds 20,000 files, and
+// every folder is stored in another letter case than the table's, so each path component
+// has to be matched without regard to case.
+//
+// Run by hand from a Release build: build/<name>/bench/bench_countfiles
+
+#include <benchmark/benchmark.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/modMisc.h"
+#include "support/Sandbox.h"
+
+namespace {
+
+constexpr int TotalFiles = 20000;
+
+// The other letter case of a folder name: all lower when it has a capital, else all upper.
+std::string OtherCase(std::string name) {
+    const bool hasCapital = std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::isupper(c); });
+    for (auto& c : name) c = static_cast<char>(hasCapital ? std::tolower(c) : std::toupper(c));
+    return name;
+}
+
+struct GameFolder {
+    testsupport::Sandbox sandbox;
+    std::vector<std::string> hostFolders;   // [1..79]: the host folder of each table entry
+    int expected = 0;
+
+    GameFolder() {
+        modMisc::FillFolderNames();
+        hostFolders.resize(modMisc::FolderCount + 1);
+        std::map<std::string, std::string> hostOf;   // table prefix -> host folder
+        for (int i = 1; i <= modMisc::FolderCount; ++i) {
+            const std::string& entry = modMisc::FolderNames[i];
+            std::string prefix, host = sandbox.gameHost;
+            for (std::size_t start = 0, cut; (cut = entry.find('\\', start)) != std::string::npos; start = cut + 1) {
+                const std::string name = entry.substr(start, cut - start);
+                prefix += name + "\\";
+                auto [it, made] = hostOf.try_emplace(prefix, host + "/" + OtherCase(name));
+                if (made) testsupport::MakeDirs(it->second);
+                host = it->second;
+            }
+            hostFolders[i] = host;
+        }
+        for (int n = 0; n < TotalFiles; ++n) {
+            std::ofstream(hostFolders[n % modMisc::FolderCount + 1] + "/file" + std::to_string(n) + ".odf") << n;
+        }
+        expected = TotalFiles + 1;   // and the game's executable in its root
+    }
+};
+
+GameFolder& Game() {
+    static GameFolder game;
+    return game;
+}
+
+long CountThroughPathModel() {
+    const std::string base = Game().sandbox.gameWin + "\\";
+    long total = 0;
+    for (int i = 1; i <= modMisc::FolderCount; ++i) total += modMisc::CountFiles(base + modMisc::FolderNames[i]);
+    return total;
+}
+
+// Plain files that are not hidden, as the count sees them.
+long CountWithReaddir() {
+    long total = 0;
+    for (int i = 1; i <= modMisc::FolderCount; ++i) {
+        const std::string& folder = Game().hostFolders[i];
+        DIR* dir = opendir(folder.c_str());
+        if (!dir) continue;
+        while (dirent* e = readdir(dir)) {
+            if (e->d_name[0] == '.') continue;
+            bool file = e->d_type == DT_REG;
+            if (e->d_type == DT_UNKNOWN) {
+                struct stat st {};
+                file = lstat((folder + "/" + e->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+            }
+            total += file;
+        }
+        closedir(dir);
+    }
+    return total;
+}
+
+template <long (*Count)()>
+void BM_Count(benchmark::State& state) {
+    if (Count() != Game().expected) {
+        state.SkipWithError("wrong count");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(Count());
+    state.counters["files"] = static_cast<double>(Game().expected);
+}
+
+BENCHMARK(BM_Count<CountThroughPathModel>)->Name("CountFiles/79 folders")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Count<CountWithReaddir>)->Name("readdir/79 folders")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

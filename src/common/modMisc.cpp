@@ -1,0 +1,187 @@
+#include "common/modMisc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "forms/Headless.h"
+#include "platform/Platform.h"
+
+namespace modMisc {
+
+namespace {
+
+MainWindow* mainWindow = nullptr;
+
+const std::string AddonIndent = "    ";
+
+// The game's known sub-folders, parents before children; the last entry is the root.
+constexpr std::array<const char*, FolderCount> FolderTable = {
+    "AdmiralsLog\\", "animations\\", "Ai\\", "Ai\\AIPs\\", "Ai\\formations\\", "Ai\\Neural\\",
+    "bitmaps\\", "bitmaps\\AdmiralsLog\\", "bitmaps\\AdmiralsLog\\Buttons\\",
+    "bitmaps\\AdmiralsLog\\icons\\", "bitmaps\\AdmiralsLog\\Overlays\\",
+    "bitmaps\\AdmiralsLog\\Screens\\", "bitmaps\\AdmiralsLog\\ShipImages\\",
+    "bitmaps\\AdmiralsLog\\TabButtons\\", "bitmaps\\Backgrounds\\", "bitmaps\\credit\\",
+    "bitmaps\\gamesel\\", "bitmaps\\holder\\", "bitmaps\\internet\\", "bitmaps\\main\\",
+    "bitmaps\\maptrnsfr\\", "bitmaps\\misc\\", "bitmaps\\MissionSelect\\", "bitmaps\\ms\\",
+    "bitmaps\\multiconnect\\", "bitmaps\\multidbrf\\", "bitmaps\\multiset\\",
+    "bitmaps\\multisetup\\", "bitmaps\\multisetup\\advanced\\", "bitmaps\\multisetup\\buttons\\",
+    "bitmaps\\multisetup\\buttons\\footerbutts\\", "bitmaps\\multisetup\\buttons\\opponentbutts\\",
+    "bitmaps\\multisetup\\mapselect\\", "bitmaps\\SharedButtons\\",
+    "bitmaps\\SharedButtons\\scrollbars\\", "bitmaps\\SharedButtons\\sliders\\",
+    "bitmaps\\single\\", "bitmaps\\sp\\", "bitmaps\\wonlogin\\", "bmp\\", "bzn\\", "cursors\\",
+    "Extras\\", "Extras\\cs\\", "Extras\\Help\\", "Extras\\Help\\Help\\", "Extras\\Help\\Help Art\\",
+    "Extras\\Help\\Manuals\\", "Extras\\Help\\Vendor\\", "Logs\\", "misc\\", "missions\\",
+    "objectives\\", "odf\\", "odf\\commands\\", "odf\\other\\", "odf\\ships\\",
+    "odf\\special_weapons\\", "odf\\stations\\", "odf\\weapons\\", "odf\\weapons\\Phasers\\",
+    "odf\\weapons\\Photons\\", "odf\\weapons\\Pulse\\", "save\\", "Shaders\\", "Sod\\",
+    "Sod\\Software\\", "sounds\\", "sounds\\effects\\", "sounds\\music\\", "sounds\\voiceover\\",
+    "sounds\\voiceover\\cineractive\\", "sounds\\voiceover\\ingame\\", "Sprites\\", "techtree\\",
+    "Textures\\", "Textures\\Compressed\\", "Textures\\Rgb\\", "",
+};
+
+// What SearchTreeForFile's result buffer holds, its closing NUL included.
+constexpr std::size_t TreeSearchBuffer = 520;
+
+bool IsDotEntry(const std::string& name) { return name == "." || name == ".."; }
+
+std::string ModsFolder() { return Main().ModSelectorDirectory + "\\mods\\"; }
+
+std::string BeforeNul(const std::string& text) { return text.substr(0, text.find('\0')); }
+
+// Lower-cases the letters the file system folds (ASCII and the Latin-1 capitals), byte by
+// byte, so that a lower-cased file name still finds its file and odd bytes stay as they are.
+void LowerInPlace(std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 'A' && c <= 'Z') {
+            text[i] = static_cast<char>(c + ('a' - 'A'));
+        } else if (c == 0xC3 && i + 1 < text.size()) {
+            auto next = static_cast<unsigned char>(text[i + 1]);
+            // U+00C0..U+00DE without the multiplication sign U+00D7.
+            if (next >= 0x80 && next <= 0x9E && next != 0x97) text[++i] = static_cast<char>(next + 0x20);
+        }
+    }
+}
+
+}  // namespace
+
+bool PassOver(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const forms::UnexpectedBox&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+MainWindow& Main() {
+    if (!mainWindow) throw std::logic_error("the main window is not registered");
+    return *mainWindow;
+}
+
+void SetMain(MainWindow* w) { mainWindow = w; }
+
+// ---- Folder-name table --------------------------------------------------------------------
+
+std::array<std::string, FolderCount + 1> FolderNames;
+
+void FillFolderNames() { std::copy(FolderTable.begin(), FolderTable.end(), FolderNames.begin() + 1); }
+
+// ---- Mod-list rows ------------------------------------------------------------------------
+
+bool IsAddonRow(const std::string& row) { return row.compare(0, AddonIndent.size(), AddonIndent) == 0; }
+
+std::optional<std::string> GetModPathFromList(const forms::ListControl& list, int index) {
+    const std::string row = list.List(index);
+    if (!IsAddonRow(row)) return row;
+    for (int i = index; i >= 0; --i) {
+        const std::string above = list.List(i);
+        if (!IsAddonRow(above)) return above + "\\Addon\\" + row.substr(AddonIndent.size());
+    }
+    return std::nullopt;
+}
+
+std::string ModPathOrEmpty(const forms::ListControl& list, int index) {
+    return GetModPathFromList(list, index).value_or("");
+}
+
+void AddAddonsToList(forms::ListControl& list) {
+    // The walk goes on through the rows it inserts; an addon row names no folder under mods
+    // (it starts with blanks), so an addon's own Addon folder is never listed.
+    for (int i = 0; !list.List(i).empty(); ++i) {
+        const auto names = plat::List(ModsFolder() + list.List(i) + "\\Addon\\", plat::vbDirectory);
+        const std::string* previous = nullptr;
+        for (const auto& name : names) {
+            if (name.empty() || (previous && *previous == name)) break;
+            previous = &name;
+            if (IsDotEntry(name)) continue;
+            list.AddItem(AddonIndent + name, i + 1);
+        }
+    }
+}
+
+std::vector<std::string> ListModFolders() {
+    const std::string mods = ModsFolder();
+    std::vector<std::string> folders;
+    for (auto& name : plat::List(mods, plat::vbDirectory))
+        if (!IsDotEntry(name) && plat::Files().IsFolder(mods + name)) folders.push_back(std::move(name));
+    return folders;
+}
+
+// ---- Small procedures ---------------------------------------------------------------------
+
+bool ContainsText(std::string& text, std::string& sought) {
+    LowerInPlace(text);
+    LowerInPlace(sought);
+    return text.find(sought) != std::string::npos;
+}
+
+std::int16_t CountFiles(const std::string& path) {
+    // A folder that does not exist lists no plain files either, so its 0 needs no listing
+    // of its own.
+    const auto files = plat::List(path, plat::vbNormal);
+    const auto count = std::count_if(files.begin(), files.end(), [](const std::string& n) { return !IsDotEntry(n); });
+    // Past the 16-bit range the count stays at its largest value.
+    return static_cast<std::int16_t>(std::min<std::ptrdiff_t>(count, INT16_MAX));
+}
+
+double RoundTo(double value, int places) {
+    const double scale = std::pow(10.0, places);
+    return std::floor(value * scale + 0.5) / scale;
+}
+
+void LockUpdates(long hwnd) { forms::App().LockWindowUpdate(hwnd); }
+
+void UnlockUpdates() { forms::App().LockWindowUpdate(0); }
+
+void ShellOpen(const std::string& path) {
+    PassOver([&] { plat::Host().shell->Open(path); });
+}
+
+std::string GetRegString(const std::string& rootKey, const std::string& subKey,
+                         const std::string& valueName, const std::string& fallback) {
+    std::string result = fallback;
+    if (rootKey != "HKEY_LOCAL_MACHINE") return result;
+    PassOver([&] {
+        if (auto value = plat::Host().registry.ReadString(subKey, valueName)) result = BeforeNul(*value);
+    });
+    return result;
+}
+
+std::string FindFileInTree(const std::string& root, const std::string& fileName) {
+    std::string found;
+    PassOver([&] { found = BeforeNul(plat::Files().FindFileInTree(root, fileName)); });
+    // A path that does not fit the result buffer with its NUL is a failed search.
+    return found.size() < TreeSearchBuffer ? found : std::string();
+}
+
+void SetMainMenusEnabled(bool enabled) {
+    PassOver([&] { Main().menuHelpItem().SetEnabled(enabled); });
+    PassOver([&] { Main().menuSelectorItem().SetEnabled(enabled); });
+    PassOver([&] { Main().menuModItem().SetEnabled(enabled); });
+}
+
+}  // namespace modMisc

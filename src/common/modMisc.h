@@ -1,0 +1,109 @@
+#pragma once
+// The shared module: the folder-name table, the mod-list rows and paths, file counting,
+// rounding, the drawing freeze, shell, registry and tree search, the main menus switch,
+// the window effects and the settings of the effects.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/Forms.h"
+
+namespace modMisc {
+
+// ---- The main window, as the shared module sees it -------------------------------------
+// The main window derives from this; the shared module reaches it through Main().
+class MainWindow : public forms::Form {
+public:
+    using forms::Form::Form;
+    std::string ModSelectorDirectory;   // program folder, no trailing backslash ("X:" at a root)
+    std::string CVDirectory;            // game folder, or NotFoundDirectory
+    std::uint8_t StoppedAt = 0;         // fade intensity
+    std::uint8_t StepSpeed = 0;         // fade speed
+
+    // The three menus SetMainMenusEnabled switches: Help, Manager, Mod.
+    virtual forms::Menu& menuHelpItem() = 0;
+    virtual forms::Menu& menuSelectorItem() = 0;
+    virtual forms::Menu& menuModItem() = 0;
+    // The smooth-closing check marks.
+    virtual forms::Menu& SmoothXAxis() = 0;
+    virtual forms::Menu& SmoothYAxis() = 0;
+    virtual forms::Menu& SmoothSimultaneous() = 0;
+    virtual forms::Menu& SmoothMainWindowOnly() = 0;
+};
+MainWindow& Main();
+void SetMain(MainWindow* w);   // the main window registers itself
+
+inline const char* const NotFoundDirectory = "(Corvane directory not found)";
+inline const char* const NoModsRow = "(No mods found.)";
+inline const char* const SettingsApp = "CV Tarvelle";
+
+// Runs one step whose failure the caller passes over without a word: false when it failed.
+// The one place where such failures are swallowed; the end of the program and an unexpected
+// box in a test still go through.
+bool PassOver(const std::function<void()>& step);
+
+// ---- Folder-name table --------------------------------------------------------------------
+constexpr int FolderCount = 79;
+// FolderNames[1..79]; [0] is unused. Entry 79 is the empty text (the root).
+extern std::array<std::string, FolderCount + 1> FolderNames;
+void FillFolderNames();
+
+// ---- Mod-list rows ------------------------------------------------------------------------
+bool IsAddonRow(const std::string& row);   // first four characters are blanks
+// The row's path below mods: "<mod>" or "<mod>\Addon\<addon>"; nullopt when every row from
+// index down to 0 is an addon row.
+std::optional<std::string> GetModPathFromList(const forms::ListControl& list, int index);
+// The same, joined into a path: the empty text where there is no value.
+std::string ModPathOrEmpty(const forms::ListControl& list, int index);
+// Inserts the addon rows of every mod row below it.
+void AddAddonsToList(forms::ListControl& list);
+// Sub-folders of <program folder>\mods, in listing order (plain files passed over).
+std::vector<std::string> ListModFolders();
+
+// ---- Small procedures ---------------------------------------------------------------------
+// Lower-cases both texts in place; true when `sought` occurs in `text`.
+bool ContainsText(std::string& text, std::string& sought);
+// Plain files (not hidden or system) directly in a folder path ending in a backslash.
+std::int16_t CountFiles(const std::string& path);
+double RoundTo(double value, int places);
+void LockUpdates(long hwnd);
+void UnlockUpdates();
+void ShellOpen(const std::string& path);
+// Root key "HKEY_LOCAL_MACHINE" only.
+std::string GetRegString(const std::string& rootKey, const std::string& subKey,
+                         const std::string& valueName, const std::string& fallback = "");
+std::string FindFileInTree(const std::string& root, const std::string& fileName);
+void SetMainMenusEnabled(bool enabled);
+
+// ---- Window effects -----------------------------------------------------------------------
+bool CheckIfApiExists(const std::string& procedure, const std::string& library);
+bool LayeredWindowsExist();
+// Area ratio of a window to the main window (outer sizes).
+double AreaRatio(forms::Form& window);
+void SetTransparency(forms::Form& window, int level);
+void SetLayeredStyle(long hwnd, bool on);
+void FadeIn(forms::Form& window, std::uint8_t& target);
+void FadeOut(forms::Form& window, std::uint8_t& startLevel, std::uint8_t& endLevel);
+void FadeOut(forms::Form& window);              // with 0 and 0, as every caller does
+void ShowFaded(forms::Form& window);
+void FadeBetween(forms::Form& window, int from, int to, int& speed);
+void SmoothClose(forms::Form& window);
+// The closing effect of every tool window: SmoothClose, then FadeOut with 0 and 0.
+void CloseEffects(forms::Form& window);
+
+// ---- Settings of the effects --------------------------------------------------------------
+std::string GetSetting(const std::string& section, const std::string& key, const std::string& fallback);
+void SaveSetting(const std::string& section, const std::string& key, const std::string& value);
+// The classic Val(): the leading number of a text (leading blanks skipped), else 0.
+double Val(const std::string& text);
+// A number setting read into a byte member: rounded; outside 0..255 leaves `member` as it was.
+void ReadByteSetting(const std::string& section, const std::string& key, const std::string& fallback,
+                     std::uint8_t& member);
+// Reads the four smooth-closing check marks and the two fade numbers into the main window.
+void ReadEffectSettings();
+
+}  // namespace modMisc

@@ -1,0 +1,60 @@
+// The settings store as the tool uses it, and the effect settings read at start-up.
+
+#include <charconv>
+#include <cmath>
+#include <cctype>
+
+#include "common/modMisc.h"
+#include "platform/Platform.h"
+
+namespace modMisc {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+void ReadCheckMark(forms::Menu& item, const std::string& key, const std::string& fallback) {
+    item.SetChecked(GetSetting("Smooth Closing", key, fallback) == "True");
+}
+
+}  // namespace
+
+std::string GetSetting(const std::string& section, const std::string& key, const std::string& fallback) {
+    return plat::Host().settings.Get(SettingsApp, section, key, fallback);
+}
+
+void SaveSetting(const std::string& section, const std::string& key, const std::string& value) {
+    plat::Host().settings.Save(SettingsApp, section, key, value);
+}
+
+double Val(const std::string& text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p != end && IsBlank(*p)) ++p;
+    double sign = 1;
+    if (p != end && (*p == '+' || *p == '-')) sign = *p++ == '-' ? -1 : 1;
+    // Only digits or a decimal point may follow: no second sign, no "inf" or "nan".
+    if (p == end || !(std::isdigit(static_cast<unsigned char>(*p)) || *p == '.')) return 0;
+    double value = 0;
+    if (std::from_chars(p, end, value, std::chars_format::fixed).ec != std::errc()) return 0;
+    return sign * value;
+}
+
+void ReadByteSetting(const std::string& section, const std::string& key, const std::string& fallback,
+                     std::uint8_t& member) {
+    // Rounded as the classic byte conversion does: to nearest, halves to even.
+    const double rounded = std::nearbyint(Val(GetSetting(section, key, fallback)));
+    if (rounded >= 0 && rounded <= 255) member = static_cast<std::uint8_t>(rounded);
+}
+
+void ReadEffectSettings() {
+    MainWindow& main = Main();
+    ReadCheckMark(main.SmoothXAxis(), "XAxis", "True");
+    ReadCheckMark(main.SmoothYAxis(), "YAxis", "True");
+    ReadCheckMark(main.SmoothSimultaneous(), "Simultaneous", "False");
+    ReadCheckMark(main.SmoothMainWindowOnly(), "Main Window Only", "True");
+    ReadByteSetting("Fade", "Intensity", "237", main.StoppedAt);
+    ReadByteSetting("Fade", "Speed", "1", main.StepSpeed);
+}
+
+}  // namespace modMisc

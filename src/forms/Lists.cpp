@@ -1,0 +1,221 @@
+// List and combo box rows, and the folder list.
+
+#include <algorithm>
+#include <cctype>
+
+#include "forms/Detail.h"
+#include "forms/Forms.h"
+#include "platform/Platform.h"
+
+namespace forms {
+using detail::Assign;
+
+namespace {
+
+void Raise(const std::function<void()>& handler) {
+    if (handler) handler();
+}
+
+// Sort key of a row: case folded, ASCII letters lower-cased so that '_' and '[' sort before
+// letters, as the list control's own comparison has them.
+std::string SortKey(const std::string& text) {
+    std::string key = plat::FoldUpper(text);
+    for (char& ch : key)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return key;
+}
+
+}  // namespace
+
+// ---- ListControl -----------------------------------------------------------------------
+
+void ListControl::ResetToDesign() {
+    Control::ResetToDesign();
+    rows_.clear();
+    listIndex_ = -1;
+    topIndex_ = 0;
+}
+
+void ListControl::RowsChanged(RowOp op, int index) {
+    if (!form().IsLoaded()) return;
+    if (Backend* b = Runtime::Get().backendOrNull()) b->RowsChanged(*this, RowChange{op, index});
+}
+
+void ListControl::InsertAt(int index, const std::string& text) {
+    rows_.insert(rows_.begin() + index, text);
+    if (listIndex_ >= index) ++listIndex_;   // the same row stays selected
+    RowsChanged(RowOp::Inserted, index);
+}
+
+void ListControl::AddItem(const std::string& text) {
+    Touch();
+    int index = ListCount();
+    if (Sorted()) {
+        // After rows that compare equal: a new duplicate goes below the existing ones.
+        std::string key = SortKey(text);
+        auto at = std::upper_bound(rows_.begin(), rows_.end(), key,
+                                   [](const std::string& k, const std::string& row) { return k < SortKey(row); });
+        index = static_cast<int>(at - rows_.begin());
+    }
+    InsertAt(index, text);
+}
+
+void ListControl::AddItem(const std::string& text, int index) {
+    Touch();
+    InsertAt(std::clamp(index, 0, ListCount()), text);
+}
+
+void ListControl::RemoveItem(int index) {
+    Touch();
+    if (index < 0 || index >= ListCount()) return;
+    rows_.erase(rows_.begin() + index);
+    if (listIndex_ == index) listIndex_ = -1;
+    else if (listIndex_ > index) --listIndex_;
+    topIndex_ = std::clamp(topIndex_, 0, std::max(ListCount() - 1, 0));
+    RowsChanged(RowOp::Removed, index);
+}
+
+void ListControl::Clear() {
+    Touch();
+    rows_.clear();
+    listIndex_ = -1;
+    topIndex_ = 0;
+    RowsChanged(RowOp::Cleared, -1);
+    Selected(-1);
+}
+
+std::string ListControl::List(int index) const {
+    Touch();
+    return index >= 0 && index < ListCount() ? rows_[index] : std::string();
+}
+
+int ListControl::ListCount() const {
+    Touch();
+    return static_cast<int>(rows_.size());
+}
+
+int ListControl::ListIndex() const {
+    Touch();
+    return listIndex_;
+}
+
+void ListControl::SetListIndex(int index) {
+    Touch();
+    if (index < -1 || index >= ListCount()) return;
+    if (Assign(listIndex_, index)) Changed(Prop::ListIndex);
+    Selected(index);
+    if (index >= 0) Raise(onClick);
+}
+
+int ListControl::TopIndex() const {
+    Touch();
+    return topIndex_;
+}
+
+void ListControl::SetTopIndex(int index) {
+    Touch();
+    if (Assign(topIndex_, std::clamp(index, 0, std::max(ListCount() - 1, 0)))) Changed(Prop::TopIndex);
+}
+
+std::string ListControl::Text() const {
+    Touch();
+    return List(listIndex_);
+}
+
+void ListControl::SetText(const std::string& text) {
+    Touch();
+    auto it = std::find(rows_.begin(), rows_.end(), text);
+    if (it != rows_.end()) SetListIndex(static_cast<int>(it - rows_.begin()));
+}
+
+// ---- ComboBox --------------------------------------------------------------------------
+
+std::string ComboBox::Text() const {
+    Touch();
+    return text_;
+}
+
+void ComboBox::SetText(const std::string& text) {
+    Touch();
+    bool changed = Assign(text_, text);
+    if (changed) Changed(Prop::Text);
+    ListControl::SetText(text);
+    if (changed) Raise(onChange);
+}
+
+void ComboBox::Selected(int index) {
+    if (Assign(text_, List(index))) Changed(Prop::Text);
+}
+
+void ComboBox::ResetToDesign() {
+    ListControl::ResetToDesign();
+    text_ = design().caption;
+}
+
+// ---- DirListBox ------------------------------------------------------------------------
+
+namespace {
+
+std::string Join(const std::string& folder, const std::string& name) {
+    return folder.ends_with('\\') ? folder + name : folder + "\\" + name;
+}
+
+// The folder path with the case stored on disk: "C:\", "C:\Games\Corvane". Each component is
+// looked up in its parent's listing; "." and ".." and doubled backslashes are resolved.
+std::string StoredCasePath(const std::string& winPath) {
+    if (winPath.size() < 2 || winPath[1] != ':') return winPath;
+    std::string root{static_cast<char>(std::toupper(static_cast<unsigned char>(winPath[0]))), ':', '\\'};
+    std::vector<std::string> parts;
+    std::size_t pos = 2;
+    while (pos <= winPath.size()) {
+        std::size_t end = std::min(winPath.find('\\', pos), winPath.size());
+        std::string part = winPath.substr(pos, end - pos);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        pos = end + 1;
+    }
+    std::string path = root;
+    for (const std::string& part : parts) {
+        auto names = plat::List(Join(path, part), plat::vbDirectory);
+        std::erase_if(names, [](const std::string& n) { return n == "." || n == ".."; });
+        path = Join(path, names.empty() ? part : names.front());
+    }
+    return path;
+}
+
+}  // namespace
+
+std::string DirListBox::Path() const {
+    Touch();
+    return path_.empty() ? plat::Host().ExeFolder() : path_;
+}
+
+bool DirListBox::SetPath(const std::string& winPath) {
+    Touch();
+    if (!plat::Files().IsFolder(winPath)) return false;
+    std::string path = StoredCasePath(winPath);
+    if (path == Path()) return true;
+    path_ = path;
+    Changed(Prop::Path);
+    Raise(onChange);
+    return true;
+}
+
+std::vector<std::string> DirListBox::SubFolders() const {
+    std::string folder = Path();
+    auto names = plat::List(Join(folder, "*"), plat::vbDirectory);
+    std::erase_if(names, [&](const std::string& n) {
+        return n == "." || n == ".." || !plat::Files().IsFolder(Join(folder, n));
+    });
+    return names;
+}
+
+void DirListBox::ResetToDesign() {
+    Control::ResetToDesign();
+    path_.clear();
+}
+
+}  // namespace forms

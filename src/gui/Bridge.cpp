@@ -1,0 +1,36 @@
+#include "gui/Bridge.h"
+
+#include <QtGlobal>
+#include <exception>
+
+namespace gui {
+
+QString DisplayText(const std::string& s) {
+    QString t = Q(s);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QChar('\r'), QChar('\n'));
+    return t;
+}
+
+namespace {
+int running = 0;
+std::function<void()> afterUserActions;
+}  // namespace
+
+void RunUserAction(const std::function<void()>& action) {
+    ++running;
+    try {
+        action();
+    } catch (const std::exception& e) {
+        qWarning("tarvelle: a user action failed: %s", e.what());
+    } catch (...) {
+        qWarning("tarvelle: a user action failed");
+    }
+    if (--running == 0 && afterUserActions) afterUserActions();
+}
+
+int UserActionsRunning() { return running; }
+
+void SetAfterUserActions(std::function<void()> hook) { afterUserActions = std::move(hook); }
+
+}  // namespace gui

@@ -1,0 +1,275 @@
+#include "gui/QtBackend.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "gui/Bridge.h"
+#include "gui/Compositor.h"
+#include "gui/Controls.h"
+#include "gui/FormWindow.h"
+#include "platform/Platform.h"
+
+namespace gui {
+
+using namespace forms;
+
+namespace {
+
+// Designed layouts count on a small sans font; in pixels, since they are in pixels too.
+QFont ToolFont() {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+struct BoxButton {
+    QMessageBox::StandardButton qt;
+    MsgBoxResult result;
+};
+
+std::vector<BoxButton> BoxButtons(int style) {
+    switch (style & 7) {
+        case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        case vbYesNoCancel: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        default: return {{QMessageBox::Ok, vbOK}};
+    }
+}
+
+QMessageBox::Icon BoxIcon(int style) {
+    switch (style & 0x70) {
+        case vbCritical: return QMessageBox::Critical;
+        case vbQuestion: return QMessageBox::Question;
+        case vbExclamation: return QMessageBox::Warning;
+        case vbInformation: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+// "Text files (*.txt)|*.txt|All files|*.*" -> "Text files (*.txt);;All files (*.*)"
+QString QtFilter(const std::string& filter) {
+    const QStringList parts = Q(filter).split(QChar('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts[i + 1]).replace(QChar(';'), QChar(' '));
+        const QString& text = parts[i];
+        out << (text.endsWith(QStringLiteral("(") + patterns + QStringLiteral(")"))
+                    ? text
+                    : text + QStringLiteral(" (") + patterns + QStringLiteral(")"));
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+void Detach(Form& f) {
+    for (Control* c : f.Controls()) c->backendData = nullptr;
+    f.backendData = nullptr;
+}
+
+}  // namespace
+
+QtBackend::QtBackend(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setFont(ToolFont());
+    app_->setQuitOnLastWindowClosed(false);   // the model decides when the program ends
+    SetAfterUserActions([this] {
+        if (!retired_.empty()) QTimer::singleShot(0, app_.get(), [this] { BuryWindows(); });
+    });
+}
+
+QtBackend::~QtBackend() {
+    SetAfterUserActions(nullptr);
+    for (Form* f : App().LoadedForms())
+        if (WindowOf(*f)) Detach(*f);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* window = dynamic_cast<FormWindow*>(w)) {
+            window->Retire();
+            delete window;
+        }
+    }
+}
+
+int QtBackend::Exec() {
+    QuitWhenNoFormLeft();
+    return app_->exec();
+}
+
+FormWindow* QtBackend::WindowOf(const Form& f) { return static_cast<FormWindow*>(f.backendData); }
+
+void QtBackend::FormLoaded(Form& f) {
+    if (!WindowOf(f)) new FormWindow(f);   // it sets the form's backendData
+}
+
+void QtBackend::FormUnloaded(Form& f) {
+    FormWindow* window = WindowOf(f);
+    if (!window) return;
+    Detach(f);
+    if (locked_ == window) locked_ = nullptr;
+    window->Retire();
+    retired_.emplace_back(window);
+    if (UserActionsRunning() == 0) QTimer::singleShot(0, app_.get(), [this] { BuryWindows(); });
+    LeaveModalLoop(f);
+    QuitWhenNoFormLeft();
+}
+
+// A retired window may still be on the stack below a running user action (a close box's
+// handler, a menu item that closes its own window): it goes only when none runs.
+void QtBackend::BuryWindows() {
+    if (UserActionsRunning() > 0) return;   // the last action's return comes back here
+    auto windows = std::exchange(retired_, {});
+    for (auto& w : windows) delete w.data();
+}
+
+void QtBackend::QuitWhenNoFormLeft() {
+    QTimer::singleShot(0, app_.get(), [] {
+        if (App().LoadedForms().empty()) QCoreApplication::quit();
+    });
+}
+
+void QtBackend::FormChanged(Form& f, Prop p) {
+    FormWindow* window = WindowOf(f);
+    if (!window) return;
+    FromModel copying;
+    switch (p) {
+        case Prop::Visible:
+            window->SyncVisible();
+            if (!f.Visible()) LeaveModalLoop(f);
+            break;
+        case Prop::Focus:
+            window->raise();
+            window->activateWindow();
+            break;
+        case Prop::Repaint: window->repaint(); break;
+        default:
+            window->SyncForm();
+            break;
+    }
+}
+
+void QtBackend::ControlChanged(Control& c, Prop p) {
+    if (!c.backendData) return;
+    FromModel copying;
+    SyncControl(c, p);
+}
+
+void QtBackend::RowsChanged(ListControl& list, ListControl::RowChange change) {
+    if (!list.backendData) return;
+    FromModel copying;
+    SyncRows(list, change);
+}
+
+void QtBackend::RunModal(Form& f) {
+    QPointer<FormWindow> window = WindowOf(f);
+    if (!window || !f.Visible()) return;
+    if (window->windowModality() != Qt::ApplicationModal) {
+        // Modality takes effect when a window is shown.
+        window->hide();
+        window->setWindowModality(Qt::ApplicationModal);
+        window->show();
+    }
+    QEventLoop loop;
+    modalLoops_[&f] = &loop;
+    loop.exec();
+    modalLoops_.erase(&f);
+    if (window && !window->Retired() && window->isHidden()) window->setWindowModality(Qt::NonModal);
+}
+
+void QtBackend::LeaveModalLoop(Form& f) {
+    if (auto it = modalLoops_.find(&f); it != modalLoops_.end()) it->second->quit();
+}
+
+QWidget* QtBackend::DialogParent() const {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    Form* form = App().ActiveForm();
+    return form ? WindowOf(*form) : nullptr;
+}
+
+MsgBoxResult QtBackend::MsgBox(const std::string& text, int style, const std::string& title) {
+    QMessageBox box(DialogParent());
+    box.setWindowTitle(Q(title.empty() ? std::string(AppTitle) : title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(DisplayText(text));
+    box.setIcon(BoxIcon(style));
+    const auto buttons = BoxButtons(style);
+    for (const auto& b : buttons) box.addButton(b.qt);
+    // vbDefaultButton2/3 pick the second or third button; the first otherwise.
+    const size_t first = std::min<size_t>((style >> 8) & 3, buttons.size() - 1);
+    box.setDefaultButton(buttons[first].qt);
+    box.exec();
+    const auto chosen = box.standardButton(box.clickedButton());
+    for (const auto& b : buttons)
+        if (b.qt == chosen) return b.result;
+    return buttons.size() == 1 ? buttons[0].result : vbCancel;
+}
+
+std::optional<std::string> QtBackend::InputBox(const std::string& prompt, const std::string& title,
+                                               const std::string& initial) {
+    QInputDialog dialog(DialogParent());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(Q(title.empty() ? std::string(AppTitle) : title));
+    dialog.setLabelText(DisplayText(prompt));
+    dialog.setTextValue(Q(initial));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return S(dialog.textValue());
+}
+
+std::string QtBackend::OpenFileDialog(const std::string& title, const std::string& filter) {
+    const QString host = QFileDialog::getOpenFileName(DialogParent(), Q(title), QString(), QtFilter(filter));
+    if (host.isEmpty()) return {};
+    return plat::Files().WindowsPath(S(host));
+}
+
+void QtBackend::PopupMenu(Menu& menu, Menu* defaultItem) {
+    QPointer<QMenu> popup = MenuOf(menu);
+    if (!popup) return;
+    popup->setDefaultAction(defaultItem ? ActionOf(*defaultItem) : nullptr);   // drawn bold
+    popup->exec(QCursor::pos());
+    if (popup) popup->setDefaultAction(nullptr);
+}
+
+void QtBackend::DoEvents() { QCoreApplication::processEvents(); }
+
+void QtBackend::LockUpdates(Form* f) {
+    QWidget* window = f ? WindowOf(*f) : nullptr;
+    if (locked_ && locked_ != window) locked_->setUpdatesEnabled(true);
+    locked_ = window;
+    if (window) window->setUpdatesEnabled(false);
+}
+
+void QtBackend::Beep() { QApplication::beep(); }
+
+void QtBackend::End() {
+    // At once: no handlers, no event loop; what the program wrote is flushed.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+bool QtBackend::LayeredWindowsAvailable() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb")) return CompositingManagerRunning();
+    return platform.startsWith(QLatin1String("wayland")) || platform == QLatin1String("windows") ||
+           platform == QLatin1String("cocoa");
+}
+
+Twips QtBackend::ScreenWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? ToTwips(screen->geometry().width()) : 0;
+}
+
+Twips QtBackend::ScreenHeight() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? ToTwips(screen->geometry().height()) : 0;
+}
+
+}  // namespace gui

@@ -1,0 +1,61 @@
+#include "library/frmInstalledMods.h"
+
+#include "common/modMisc.h"
+#include "library/PassOver.h"
+#include "library/Program.h"
+#include "library/frmSelector.h"
+#include "platform/Platform.h"
+
+namespace library {
+namespace {
+
+// The refresh and this window agree on what counts as installed: the entry must be stored
+// exactly as "Backup" (install and uninstall are more lenient about the case).
+bool HoldsBackup(const std::string& modPath) {
+    const auto names = plat::List(modMisc::Main().ModSelectorDirectory + "\\mods\\" + modPath + "\\Backup",
+                                  plat::vbDirectory);
+    return !names.empty() && names.front() == "Backup";
+}
+
+}  // namespace
+
+FrmInstalledMods::FrmInstalledMods()
+    : Form("frmInstalledMods", Design().Caption("Installed Mods").At(5400, 3000, 3795, 3420)) {}
+
+void FrmInstalledMods::ListInstalledOf(const forms::ListControl& mods) {
+    lstCurrentMods.Clear();
+    for (int i = 0; !mods.List(i).empty(); ++i)
+        if (HoldsBackup(modMisc::ModPathOrEmpty(mods, i))) lstCurrentMods.AddItem(mods.List(i));
+    if (lstCurrentMods.ListCount() == 0) lstCurrentMods.AddItem(modMisc::NoModsRow);
+}
+
+void FrmInstalledMods::BuildInstalledList() {
+    FrmSelector& main = frmSelector();
+    PassOver([&] { SetIcon(main.Icon()); });
+    if (main.lstMods.List(0) == modMisc::NoModsRow) {
+        lstCurrentMods.Clear();
+        lstCurrentMods.AddItem(modMisc::NoModsRow);
+        return;
+    }
+    PassOver([&] { ListInstalledOf(main.lstMods); });
+    if (!IsItLoaded) {
+        // The main window's controls stay off until the first list of the run is complete.
+        main.cmdInstallMod.SetEnabled(true);
+        main.cmdUninstallMod.SetEnabled(true);
+        main.cmdRefresh.SetEnabled(true);
+        main.lstMods.SetEnabled(true);
+        IsItLoaded = true;
+    }
+    lstCurrentMods.SetListIndex(0);
+}
+
+void FrmInstalledMods::Form_Load() { BuildInstalledList(); }
+
+void FrmInstalledMods::Form_Activate() { BuildInstalledList(); }
+
+void FrmInstalledMods::Form_QueryUnload(bool& cancel, int unloadMode) {
+    PassOver([&] { modMisc::CloseEffects(*this); });
+    frmSelector().menuManagerCheckInstalledMods.SetChecked(false);
+}
+
+}  // namespace library

@@ -1,0 +1,333 @@
+// The main window's start-up, shutdown, list refresh, list events, timers and window openers.
+
+#include "library/frmSelector.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/modMisc.h"
+#include "forms/Forms.h"
+#include "library/PassOver.h"
+#include "library/Program.h"
+#include "library/frmChangeCVDir.h"
+#include "library/frmEditModInfo.h"
+#include "library/frmInstalledMods.h"
+#include "platform/Platform.h"
+
+namespace library {
+namespace {
+
+const char* const True = "True";
+const char* const RegistryKey = "Software\\Kelbrix\\Orvanth Corvane\\v1.0";
+const char* const NotFoundText = "(File 'ModInfo.txt' not found)";
+
+// The first name a listing returns, or the empty text. Listings are taken whole, never through
+// the shared one-name-at-a-time state, so a timer tick during a fade cannot disturb another walk.
+std::string FirstListed(const std::string& pattern, int attr = plat::vbDirectory) {
+    const auto names = plat::List(pattern, attr);
+    return names.empty() ? std::string() : names.front();
+}
+
+std::string WholeNumber(double value) { return std::to_string(std::llround(value)); }
+
+bool SameRows(const forms::ListControl& a, const forms::ListControl& b) {
+    if (a.ListCount() != b.ListCount()) return false;
+    for (int i = 0; i < a.ListCount(); ++i)
+        if (a.List(i) != b.List(i)) return false;
+    return true;
+}
+
+void SilentRefresh() { frmSelector().cmdRefreshClick(True, True, True); }
+
+}  // namespace
+
+FrmSelector::FrmSelector()
+    : MainWindow("frmSelector", Design().Caption("Tarvelle - Loading").At(4185, 2685, 6870, 5370), 120, 780) {
+    modMisc::SetMain(this);
+
+    lstMods.onClick = [this] { lstMods_Click(); };
+    lstMods.onDblClick = [this] { lstModsDblClick(); };
+    lstMods.onKeyPress = [this](int& key) { lstMods_KeyPress(key); };
+    lstMods.onMouseDown = [this](int button, int shift, forms::Twips x, forms::Twips y) {
+        lstMods_MouseDown(button, shift, x, y);
+    };
+    cmdRefresh.onClick = [this] { cmdRefreshClick("", "", ""); };
+    cmdInstallMod.onClick = [this] { lstModsDblClick(); };
+    cmdUninstallMod.onClick = [this] { UninstallSelectedMod(); };
+    timClickMod.onTimer = [this] { timClickMod_Timer(); };
+    timRefreshModList.onTimer = [this] { timRefreshModList_Timer(); };
+
+    menuModInstall.onClick = [this] { lstModsDblClick(); };
+    menuModUninstall.onClick = [this] { UninstallSelectedMod(); };
+    menuModRefreshModList.onClick = [this] { cmdRefreshClick("", "", ""); };
+    menuQuit.onClick = [this] { menuQuit_Click(); };
+    modChangeCVDirectory.onClick = [this] { modChangeCVDirectory_Click(); };
+    menuManagerCheckInstalledMods.onClick = [this] { menuManagerCheckInstalledMods_Click(); };
+}
+
+std::string FrmSelector::ModsFolder() const { return ModSelectorDirectory + "\\mods"; }
+
+// ---- Start-up and shutdown ----------------------------------------------------------------
+
+void FrmSelector::Form_Load() {
+    if (!plat::Host().instance.Acquire()) {
+        forms::MsgBox("Warning: Previous instance of application detected. Aborting load.",
+                      forms::vbOKOnly | forms::vbCritical, "Warning!");
+        forms::App().End();
+    }
+    PassOver([&] {
+        modMisc::SetTransparency(*this, 1);
+        Show();
+        Refresh();
+        if (State() == forms::WindowState::Maximized) SetState(forms::WindowState::Normal);
+    });
+    PassOver([&] { CVDirectory = modMisc::GetRegString("HKEY_LOCAL_MACHINE", RegistryKey, "INSTALLPATH", ""); });
+    PassOver([&] {
+        ModSelectorDirectory = plat::Host().ExeFolder();
+        if (ModSelectorDirectory.size() == 3) ModSelectorDirectory.resize(2);  // "D:\" -> "D:"
+    });
+    PassOver([&] { EnsureModsFolder(); });
+    PassOver([&] {
+        FillModList(lstMods, false);
+        modMisc::AddAddonsToList(lstMods);
+    });
+    PassOver([&] {
+        lblModsDescription.SetCaption(NotFoundText);
+        lblModsVersion.SetCaption(NotFoundText);
+        lblModsMaker.SetCaption(NotFoundText);
+        lblModNumOfFiles.SetCaption("Number of files in current mod:");
+        lblModsOther.SetCaption(NotFoundText);
+        lblModsOtherHeading.SetCaption("Other: ");
+        Refresh();
+    });
+    PassOver([] { modMisc::FillFolderNames(); });
+    // The file-system service is the platform's own; there is nothing to create here.
+    PassOver([&] {
+        if (lstMods.List(0) != modMisc::NoModsRow) lstMods.SetText(lstMods.List(0));
+    });
+    PassOver([&] {
+        TotalFilesA = 0;
+        cmdRefreshClick(True, True, True);
+    });
+    PassOver([] { modMisc::ReadEffectSettings(); });
+    PassOver([&] { modMisc::FadeIn(*this, StoppedAt); });  // an intensity of 0 becomes 255 here
+    PassOver([&] { CountGameFilesAtStart(); });
+    PassOver([&] { SetCaption("Tarvelle"); });
+    PassOver([&] {
+        if (!CVDirectory.empty() && !FirstListed(CVDirectory).empty()) return;
+        lblCVNumOfFiles.SetCaption("(CV folder not found)");
+        CVDirectory = modMisc::NotFoundDirectory;
+        forms::MsgBox("Pause");
+        FrmChangeCVDir& chooser = frmChangeCVDir();
+        modMisc::ShowFaded(chooser);
+        chooser.Hide();
+        chooser.Show(forms::ShowMode::Modal);  // cannot be left without a folder; Cancel ends
+    });
+}
+
+// The count shown while the window fades in; lets pending events run after each folder.
+void FrmSelector::CountGameFilesAtStart() {
+    // An unknown game folder is counted as nothing; step 17 replaces the number anyway.
+    if (!CVDirectory.empty()) {
+        for (int i = 1; i <= modMisc::FolderCount; ++i) {
+            PassOver([&] {
+                TotalFilesA += modMisc::CountFiles(CVDirectory + "\\" + modMisc::FolderNames[i]);
+                lblCVNumOfFiles.SetCaption(WholeNumber(TotalFilesA));
+                lblCVNumOfFiles.Refresh();
+                forms::DoEvents();
+            });
+        }
+    }
+    lblCVNumOfFiles.SetCaption(WholeNumber(TotalFilesA));
+    TotalFilesA = 0;
+}
+
+void FrmSelector::Form_QueryUnload(bool& cancel, int unloadMode) {
+    PassOver([&] {
+        timRefreshModList.SetEnabled(false);
+        modMisc::SmoothClose(*this);
+        // A copy: fading lets events run, and they may load or unload windows.
+        const std::vector<forms::Form*> windows = forms::App().LoadedForms();
+        for (forms::Form* w : windows)
+            if (w->Visible() && w->Name() != "frmSelector") modMisc::FadeOut(*w);
+        modMisc::FadeOut(*this);
+    });
+    forms::App().End();
+}
+
+void FrmSelector::menuQuit_Click() { forms::App().End(); }
+
+// ---- The mods folder and the mod list -----------------------------------------------------
+
+// Creates <program folder>\mods when missing and forces its stored name to lower case.
+bool FrmSelector::EnsureModsFolder() {
+    std::string stored = FirstListed(ModsFolder());
+    const bool missing = stored.empty();
+    if (missing) {
+        plat::MkDir(ModsFolder());
+        stored = FirstListed(ModsFolder());
+    }
+    if (!stored.empty() && stored != "mods") plat::Name(ModSelectorDirectory + "\\" + stored, ModsFolder());
+    return missing;
+}
+
+// The mod rows: every sub-folder of mods, without addon rows. The editor's combo box gets the
+// same names while the editor is open.
+int FrmSelector::FillModList(forms::ListControl& list, bool alsoEditor) {
+    list.Clear();
+    const auto names = modMisc::ListModFolders();
+    for (const auto& name : names) {
+        list.AddItem(name);
+        if (alsoEditor) frmEditModInfo().cboMod.AddItem(name);
+    }
+    return static_cast<int>(names.size());
+}
+
+// The game's files in the known folders, for the refresh; without events in between.
+void FrmSelector::CountGameFiles(bool showProgress, bool showCount) {
+    TotalFilesA = 0;
+    for (int i = 1; i <= modMisc::FolderCount; ++i) {
+        PassOver([&] {
+            if (showProgress) pgbPercent.SetValue(i / 79.0 * 100);
+            const auto files = plat::List(CVDirectory + "\\" + modMisc::FolderNames[i] + "*", plat::vbNormal);
+            for (const auto& f : files)
+                if (f != "." && f != "..") ++TotalFilesA;
+        });
+    }
+    if (showCount) lblCVNumOfFiles.SetCaption(WholeNumber(TotalFilesA));
+}
+
+void FrmSelector::RefillInstalledList() {
+    FrmInstalledMods& installed = frmInstalledMods();
+    installed.ListInstalledOf(lstMods);  // touching its list loads it; the first load enables us
+    if (installed.Visible()) installed.lstCurrentMods.SetText(lstMods.Text());
+}
+
+void FrmSelector::cmdRefreshClick(const std::string& DontShowProgress, const std::string& DontChangeCaption,
+                                  const std::string& SkipEnnumeration) {
+    const bool quietProgress = DontShowProgress == True;
+    const bool quietCaption = DontChangeCaption == True;
+    const bool skipCount = SkipEnnumeration == True;
+
+    if (!quietCaption) {
+        cmdRefresh.SetEnabled(false);
+        menuModRefreshModList.SetEnabled(false);
+        lstMods.SetEnabled(false);
+        SetPointer(forms::MousePointer::Hourglass);
+    }
+    PassOver([&] { EnsureModsFolder(); });
+    PassOver([&] {
+        if (frmEditModInfo().Visible()) frmEditModInfo().cboMod.Clear();
+    });
+    const std::string selected = lstMods.Text();
+    const forms::Twips listHeight = lstMods.Height();
+
+    if (!skipCount) {
+        if (!quietCaption) cmdRefresh.SetCaption("Counting files");
+        if (!quietProgress) {
+            PassOver([&] {
+                lstMods.SetHeight(listHeight - pgbPercent.Height());
+                pgbPercent.SetVisible(true);
+                Refresh();
+            });
+        }
+        CountGameFiles(!quietProgress, !quietCaption);
+    }
+    pgbPercent.SetVisible(false);
+    lstMods.SetHeight(listHeight);
+    if (!quietCaption) cmdRefresh.SetCaption("Refresing mod list");
+
+    PassOver([&] { FillModList(lstMods, frmEditModInfo().Visible()); });
+    // The analyzer's folder tree is rebuilt here (frmAnalyzer.SetUpFolders) once it exists.
+    PassOver([&] { modMisc::AddAddonsToList(lstMods); });
+    PassOver([&] { RefillInstalledList(); });
+
+    // The row selected before comes back while its folder is still there; an addon row by its text.
+    PassOver([&] {
+        for (const auto& name : plat::List(ModsFolder() + "\\*", plat::vbDirectory))
+            if (name == selected && lstMods.Text() != selected) lstMods.SetText(selected);
+    });
+    if (modMisc::IsAddonRow(selected)) lstMods.SetText(selected);
+    if (lstMods.ListIndex() < 0) lstMods.SetText(lstMods.List(0));
+    if (lstMods.ListCount() == 0) lstMods.AddItem(modMisc::NoModsRow);
+
+    SetPointer(forms::MousePointer::Default);
+    if (!quietCaption) {
+        cmdRefresh.SetCaption("&Refresh Mod List");
+        cmdRefresh.SetEnabled(true);
+        lstMods.SetEnabled(true);
+        menuModRefreshModList.SetEnabled(true);
+    }
+    PassOver([&] {
+        if (frmInstalledMods().Visible()) frmInstalledMods().lstCurrentMods.SetText(lstMods.Text());
+    });
+    // Once more, so that the buttons and the display show the state after the refresh.
+    lstMods.SetText(lstMods.Text());
+}
+
+// ---- List events --------------------------------------------------------------------------
+
+void FrmSelector::lstMods_Click() {
+    PassOver([&] {
+        const std::string modPath = modMisc::ModPathOrEmpty(lstMods, lstMods.ListIndex());
+        // Any entry named Backup, in any case, enables uninstall.
+        cmdUninstallMod.SetEnabled(!FirstListed(ModsFolder() + "\\" + modPath + "\\Backup").empty());
+        cmdInstallMod.SetEnabled(true);
+    });
+    lstModsClick();
+}
+
+void FrmSelector::lstMods_KeyPress(int& keyAscii) {
+    if (keyAscii == 13) lstModsDblClick();
+    else if (keyAscii == 8) UninstallSelectedMod();
+}
+
+void FrmSelector::lstMods_MouseDown(int button, int shift, forms::Twips x, forms::Twips y) {
+    if (button != forms::vbRightButton) return;
+    // The list's height is taken as 24 rows.
+    const double rowHeight = lstMods.Height() / 24.0;
+    if (rowHeight <= 0) return;
+    const int row = static_cast<int>(std::floor(y / rowHeight)) + lstMods.TopIndex();
+    lstMods.SetText(lstMods.List(row));
+    forms::App().PopupMenu(menuModCurrentMod, &menuModInstall);
+}
+
+// ---- Timers -------------------------------------------------------------------------------
+
+void FrmSelector::timClickMod_Timer() {
+    timClickMod.SetEnabled(false);  // one shot
+    lstModsClick();
+}
+
+// The change detector: lists mods into the hidden list and refreshes when the lists differ.
+void FrmSelector::timRefreshModList_Timer() {
+    PassOver([&] { timRefreshModList.SetInterval(State() == forms::WindowState::Normal ? 1000 : 10000); });
+    PassOver([&] {
+        if (EnsureModsFolder()) SilentRefresh();
+    });
+    PassOver([&] {
+        // No mod folders and not even "." listed: the folder is gone.
+        if (FillModList(lstSortItems, false) == 0 && FirstListed(ModsFolder() + "\\").empty()) SilentRefresh();
+        modMisc::AddAddonsToList(lstSortItems);
+    });
+    // With no mods the main list holds the no-mods row and this list nothing: a refresh every tick.
+    PassOver([&] {
+        if (!SameRows(lstMods, lstSortItems)) SilentRefresh();
+    });
+}
+
+// ---- Window openers -----------------------------------------------------------------------
+
+void FrmSelector::modChangeCVDirectory_Click() {
+    modChangeCVDirectory.SetChecked(true);
+    modMisc::ShowFaded(frmChangeCVDir());
+}
+
+void FrmSelector::menuManagerCheckInstalledMods_Click() {
+    menuManagerCheckInstalledMods.SetChecked(true);
+    modMisc::ShowFaded(frmInstalledMods());
+    frmInstalledMods().SetFocus();
+}
+
+}  // namespace library

@@ -1,0 +1,225 @@
+// The selected mod's display: its ModInfo.txt fields, size, file count, readme item and picture.
+
+#include "library/frmSelector.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/modMisc.h"
+#include "library/PassOver.h"
+#include "library/Program.h"
+#include "library/frmEditModInfo.h"
+#include "platform/Platform.h"
+
+namespace library {
+namespace {
+
+constexpr forms::Twips StripHeight = 1335;
+constexpr forms::Twips HeightWithPicture = 7485;
+constexpr forms::Twips HeightWithoutPicture = 6150;
+
+const char* const NoModSelected = "(No mod selected)";
+const char* const FileNotFound = "(File 'ModInfo.txt' not found)";
+const char* const CountCaption = "Number of files in current mod: ";
+
+// The five fields of ModInfo.txt: key, label, and the texts that stand in for a value.
+struct Field {
+    std::string key;
+    forms::Label FrmSelector::*label;
+    const char* noMod;
+    const char* notFound;
+    const char* keyAbsent;
+    const char* blankValue;
+};
+
+const std::array<Field, 5> Fields{{
+    {"Author: ", &FrmSelector::lblModsMaker, NoModSelected, FileNotFound,
+     "(File does not contain author)", "(File does not contain author)"},
+    {"Description: ", &FrmSelector::lblModsDescription, NoModSelected, FileNotFound,
+     "(File does not contain description)", "(File does not contain description)"},
+    {"Version: ", &FrmSelector::lblModsVersion, NoModSelected, FileNotFound,
+     "(File does not contain version number)", "(File does not contain version number)"},
+    {"Other Heading: ", &FrmSelector::lblModsOtherHeading, "Other: ", "Other: ", "Other: ",
+     "(File does not contain OtherHeading)"},
+    {"Other: ", &FrmSelector::lblModsOther, NoModSelected, FileNotFound,
+     "(File does not contain 'other')", "(File does not contain Other)"},
+}};
+
+bool IsBlank(const std::string& value) { return value.find_first_not_of(' ') == std::string::npos; }
+
+// The value of each field's last line, or nothing where no line begins with its key.
+std::array<std::optional<std::string>, Fields.size()> ReadFieldValues(const std::vector<std::string>& lines) {
+    std::array<std::optional<std::string>, Fields.size()> values;
+    for (const std::string& line : lines)
+        for (std::size_t i = 0; i < Fields.size(); ++i)
+            if (line.starts_with(Fields[i].key)) values[i] = line.substr(Fields[i].key.size());
+    return values;
+}
+
+std::shared_ptr<plat::Picture> LoadPicture(const std::string& winPath) {
+    return plat::Picture::Load(plat::Files().HostPath(winPath));
+}
+
+}  // namespace
+
+std::vector<std::string> FrmSelector::PlainFiles(const std::string& pattern) {
+    std::vector<std::string> names = plat::List(pattern, plat::vbNormal);
+    std::erase_if(names, [](const std::string& n) { return n == "." || n == ".."; });
+    return names;
+}
+
+bool FrmSelector::ListsExactly(const std::string& path, const std::string& name, int attr) {
+    // Another file may differ from it only in case; the exact one counts wherever it is listed.
+    for (const std::string& listed : plat::List(path, attr))
+        if (listed == name) return true;
+    return false;
+}
+
+void FrmSelector::lstModsClick() {
+    const std::string row = lstMods.Text();
+    if (row.empty() || row == modMisc::NoModsRow) {
+        ShowNoModSelected();
+        return;
+    }
+    modMisc::LockUpdates(hWnd());
+    const std::string modFolder = ModsFolder() + "\\" + modMisc::ModPathOrEmpty(lstMods, lstMods.ListIndex());
+
+    PassOver([&] { ShowReadmeItem(modFolder); });
+    PassOver([&] { ShowModSize(modFolder); });
+    int count = 0;
+    PassOver([&] { count = CountModFiles(modFolder); });
+
+    // Size and count show as soon as they are known.
+    modMisc::UnlockUpdates();
+    lblModSize.Refresh();
+    lblModNumOfFiles.SetCaption(CountCaption + std::to_string(count));
+    modMisc::LockUpdates(hWnd());
+
+    const forms::Twips listTop = lstMods.Top();
+    PassOver([&] { ShowModPicture(modFolder); });
+    if (lstMods.Top() != listTop) {
+        // A changed layout is drawn once, at once.
+        modMisc::UnlockUpdates();
+        modMisc::LockUpdates(hWnd());
+    }
+
+    PassOver([&] { ShowModInfoFields(modFolder); });
+    PassOver([&] { MirrorIntoEditor(); });
+    modMisc::UnlockUpdates();
+}
+
+void FrmSelector::ShowNoModSelected() {
+    for (const Field& field : Fields) (this->*field.label).SetCaption(field.noMod);
+    lblModNumOfFiles.SetCaption(std::string(CountCaption) + "N/A");
+    lblModSize.SetCaption("Size of current mod: (No mod selected)");
+}
+
+void FrmSelector::ShowReadmeItem(const std::string& modFolder) {
+    menuModCurrentModViewReadme.SetEnabled(false);
+    std::string sought = "readme";
+    for (std::string name : PlainFiles(modFolder + "\\"))
+        if (modMisc::ContainsText(name, sought)) {
+            menuModCurrentModViewReadme.SetEnabled(true);
+            break;
+        }
+}
+
+void FrmSelector::ShowModSize(const std::string& modFolder) {
+    folder = modFolder;
+    // A folder that cannot be measured shows as empty.
+    double size = static_cast<double>(plat::Files().FolderSize(modFolder).value_or(0)) / 1024;
+    const char* unit = " KB";
+    if (size > 100) {
+        size /= 1000;  // a megabyte is 1000 kilobytes here
+        unit = " MB";
+    }
+    SizeBeingFormatted = modMisc::RoundTo(size, 2);
+    lblModSize.SetCaption("Size of current mod: " + plat::Host().regional.FormatPlain(SizeBeingFormatted) + unit);
+}
+
+// Files in the known folders only: Backup, Addon and other folders do not count.
+int FrmSelector::CountModFiles(const std::string& modFolder) {
+    std::size_t count = 0;
+    for (int i = 1; i <= modMisc::FolderCount; ++i)
+        count += PlainFiles(modFolder + "\\" + modMisc::FolderNames[i] + "*").size();
+    return static_cast<int>(count);
+}
+
+void FrmSelector::ShowModPicture(const std::string& modFolder) {
+    const bool hasBitmap = ListsExactly(modFolder + "\\ModPic.bmp", "ModPic.bmp", plat::vbNormal);
+    const bool hasJpeg = ListsExactly(modFolder + "\\ModPic.jpg", "ModPic.jpg", plat::vbNormal);
+    ApplyPictureLayout(hasBitmap || hasJpeg);
+    if (hasBitmap || hasJpeg) {
+        std::shared_ptr<plat::Picture> picture;
+        if (hasBitmap) picture = LoadPicture(modFolder + "\\ModPic.bmp");
+        // The JPEG stands in whenever no bitmap could be shown, whatever else the folder holds.
+        if (!picture && hasJpeg) picture = LoadPicture(modFolder + "\\ModPic.jpg");
+        picModsPic.SetPicture(picture);
+        if (!picture) {
+            picModsPic.SetHeight(1);
+            lblInvalidPic.SetVisible(true);
+        }
+    }
+    lstMods.SetFocus();
+}
+
+// The strip above the list: the window grows upwards by its height when it appears and gives
+// that back when it goes. Only a window in its normal state can be moved or resized.
+void FrmSelector::ApplyPictureLayout(bool withPicture) {
+    const bool stripShown = picModsPic.Visible();
+    const bool canMove = State() == forms::WindowState::Normal;
+    lblInvalidPic.SetVisible(false);
+    if (withPicture) {
+        if (canMove && !stripShown) SetTop(Top() - StripHeight);
+        if (canMove && Top() < 0) SetTop(0);
+    } else if (canMove && stripShown) {
+        SetTop(Top() + StripHeight);
+    }
+    if (canMove) SetHeight(withPicture ? HeightWithPicture : HeightWithoutPicture);
+
+    const forms::Twips shift = withPicture ? StripHeight : 0;
+    const std::pair<forms::Control*, forms::Twips> tops[] = {
+        {&lstMods, 60}, {&lblStats, 60}, {&lblCVNumOfFile, 300}, {&lblCVNumOfFiles, 480},
+        {&lblModNumOfFiles, 780}, {&lblModSize, 1080}, {&lblModMaker, 1440}, {&lblModsMaker, 1620},
+        {&lblModDescription, 1980}, {&lblModsDescription, 2160}, {&lblModsOtherHeading, 3060},
+        {&lblModsOther, 3240}, {&lblModVersion, 4360}, {&lblModsVersion, 4560}, {&pgbPercent, 4500},
+        {&cmdRefresh, 4860}, {&cmdInstallMod, 4860}, {&cmdUninstallMod, 4860},
+    };
+    for (const auto& [control, top] : tops) control->SetTop(top + shift);
+
+    picModsPic.SetPicture(nullptr);
+    picModsPic.SetHeight(StripHeight);
+    if (withPicture) picModsPic.SetTop(0);
+    picModsPic.SetVisible(withPicture);
+}
+
+void FrmSelector::ShowModInfoFields(const std::string& modFolder) {
+    const std::string path = modFolder + "\\ModInfo.txt";
+    // Only the exact name counts: a modinfo.txt is neither read nor touched.
+    if (!ListsExactly(path, "ModInfo.txt", plat::vbNormal)) {
+        for (const Field& field : Fields) (this->*field.label).SetCaption(field.notFound);
+        return;
+    }
+    const auto lines = plat::Files().ReadLines(path);
+    const auto values = ReadFieldValues(lines.value_or(std::vector<std::string>{}));
+    for (std::size_t i = 0; i < Fields.size(); ++i) {
+        const Field& field = Fields[i];
+        const auto& value = values[i];
+        (this->*field.label).SetCaption(!value ? field.keyAbsent : IsBlank(*value) ? field.blankValue : *value);
+    }
+}
+
+void FrmSelector::MirrorIntoEditor() {
+    FrmEditModInfo& editor = frmEditModInfo();
+    if (!editor.Visible()) return;
+    // Previews first, then the boxes; each box's change handler leaves its preview as set here.
+    for (const auto& field : FrmEditModInfo::Fields())
+        (editor.*field.preview).SetCaption((this->*field.mainLabel).Caption());
+    for (const auto& field : FrmEditModInfo::Fields())
+        (editor.*field.box).SetText((this->*field.mainLabel).Caption());
+}
+
+}  // namespace library

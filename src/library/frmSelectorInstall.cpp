@@ -1,0 +1,308 @@
+// Install and uninstall of the selected mod, with per-file backups of the game's own files.
+//
+// Failing file operations are passed over: the platform reports each failure by its result,
+// which these commands read only where it decides what happens to a file next.
+
+#include "library/frmSelector.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/modMisc.h"
+#include "library/PassOver.h"
+#include "platform/Platform.h"
+
+namespace library {
+namespace {
+
+using forms::MsgBox;
+
+const char* const True = "True";
+const char* const InstallCaption = "Install Mod";
+const char* const UninstallCaption = "Uninstall Mod";
+// Lies in Backup while an install is still making its backups, so that a run cut short there
+// is known to have replaced no game file yet.
+const char* const BackupsUnderWay = "\\Backup\\.incomplete";
+
+std::string Entry(int i) { return modMisc::FolderNames[i]; }
+
+bool SameBytes(const std::string& a, const std::string& b) {
+    auto& files = plat::Files();
+    if (files.FileLen(a) != files.FileLen(b)) return false;
+    std::ifstream in1(files.HostPath(a), std::ios::binary), in2(files.HostPath(b), std::ios::binary);
+    if (!in1 || !in2) return false;
+    return std::equal(std::istreambuf_iterator<char>(in1), {}, std::istreambuf_iterator<char>(in2), {});
+}
+
+// Backs up the game's file before the mod's copy replaces it; true when the game file may be
+// replaced now. A backup is never overwritten: it must keep the game's file as it was before
+// the first install. After an earlier complete install, a game file that equals the mod's file
+// is the mod's own copy, not the game's, and gets no backup.
+bool BackUpGameFile(const std::string& game, const std::string& mod, const std::string& backup,
+                    bool earlierBackups) {
+    auto& files = plat::Files();
+    if (!files.IsFile(game)) return true;  // the mod adds this file
+    if (files.IsFile(backup)) return true;
+    if (earlierBackups && SameBytes(game, mod)) return true;
+    return files.FileCopy(game, backup);
+}
+
+}  // namespace
+
+std::string FrmSelector::DisplayName() const {
+    const std::string row = lstMods.Text();
+    return modMisc::IsAddonRow(row) ? row.substr(4) : row;
+}
+
+std::vector<FrmSelector::ModFile> FrmSelector::ListModFiles(const std::string& modFolder) {
+    std::vector<ModFile> files;
+    for (int i = 1; i <= modMisc::FolderCount; ++i)
+        for (std::string& name : PlainFiles(modFolder + "\\" + Entry(i) + "*.*"))
+            if (name != "ModInfo.txt") files.push_back({i, std::move(name)});
+    return files;
+}
+
+// ---- Shared steps of both commands -------------------------------------------------------
+
+bool FrmSelector::SelectionIsAMod() {
+    const std::string row = lstMods.Text();
+    if (row.empty()) {
+        MsgBox("Please select a mod.", forms::vbOKOnly | forms::vbExclamation, "Select a mod");
+        return false;
+    }
+    if (row == modMisc::NoModsRow) {
+        MsgBox("You must place a mod into the mods\\(mod's name) folder before you can install. "
+               "You can find instructions in the Help\\View Readme menu.",
+               forms::vbOKOnly | forms::vbExclamation, "Install mod first");
+        return false;
+    }
+    return true;
+}
+
+// A silent refresh with a recount; false (after telling the user) when it lost the selected row.
+// The refresh's own click handling enables the command's button again; the command is not done.
+bool FrmSelector::RefreshKeepsSelection(forms::CommandButton& button, forms::Menu& item) {
+    const std::string before = lstMods.Text();
+    cmdRefreshClick(True, True, "");
+    button.SetEnabled(false);
+    item.SetEnabled(false);
+    if (lstMods.Text() == before) return true;
+    MsgBox("The folder you have selected no longer exists. Please check to see if it has been renamed or moved.",
+           forms::vbOKOnly | forms::vbExclamation, "Folder not found.");
+    return false;
+}
+
+forms::Twips FrmSelector::ShowProgressBar() {
+    const forms::Twips listHeight = lstMods.Height();
+    pgbPercent.SetVisible(true);
+    lstMods.SetHeight(listHeight - pgbPercent.Height());
+    pgbPercent.SetValue(0);
+    Refresh();
+    return listHeight;
+}
+
+void FrmSelector::SetProgress(double done, double total) {
+    if (total > 0) pgbPercent.SetValue(done / total * 100);  // the bar refuses what is out of range
+}
+
+void FrmSelector::EndCommand(forms::CommandButton& button, forms::Menu& item, const char* caption) {
+    SetPointer(forms::MousePointer::Default);
+    button.SetCaption(caption);
+    button.SetEnabled(true);
+    item.SetEnabled(true);
+}
+
+// ---- Install ------------------------------------------------------------------------------
+
+void FrmSelector::lstModsDblClick() {
+    cmdInstallMod.SetEnabled(false);
+    menuModInstall.SetEnabled(false);
+    const auto end = [this] { EndCommand(cmdInstallMod, menuModInstall, InstallCaption); };
+    if (!SelectionIsAMod()) return end();
+
+    const std::string name = DisplayName();
+    if (MsgBox("You have selected the " + name + " mod. Do you want to install it?",
+               forms::vbYesNo | forms::vbQuestion, "Install " + name + " mod?") != forms::vbYes)
+        return end();
+
+    cmdInstallMod.SetCaption("Installing");
+    const std::string mod = ModsFolder() + "\\" + modMisc::ModPathOrEmpty(lstMods, lstMods.ListIndex());
+    const std::string backup = mod + "\\Backup";
+    const auto listed = plat::List(backup, plat::vbDirectory);
+    const bool installedBefore =
+        std::any_of(listed.begin(), listed.end(), [](const std::string& n) { return plat::FoldUpper(n) == "BACKUP"; });
+    if (installedBefore && MsgBox("It appears that the " + name + " mod is already installed. Continue?",
+                                  forms::vbYesNo | forms::vbExclamation, "Continue installation?") != forms::vbYes)
+        return end();
+
+    SetPointer(forms::MousePointer::Hourglass);
+    if (!RefreshKeepsSelection(cmdInstallMod, menuModInstall)) return end();
+    SetPointer(forms::MousePointer::Hourglass);  // the refresh ends with the default one
+
+    // Backups of a killed install are no complete set to rely on.
+    const bool earlierBackups = installedBefore && !plat::Files().IsFile(mod + BackupsUnderWay);
+    if (!ListsExactly(backup, "Backup", plat::vbDirectory)) plat::MkDir(backup);
+    const forms::Twips listHeight = ShowProgressBar();
+    modMisc::SetMainMenusEnabled(false);
+    MakeInstallFolders(mod);
+
+    cmdInstallMod.SetCaption("Copying files");
+    CopyModIntoGame(mod, earlierBackups);
+
+    pgbPercent.SetVisible(false);
+    lstMods.SetHeight(listHeight);
+    RemoveEmptyInstallFolders(mod);
+    cmdRefreshClick("", "", "");
+    cmdInstallMod.SetCaption(InstallCaption);
+    SetPointer(forms::MousePointer::Default);
+    forms::App().Beep();
+    modMisc::SetMainMenusEnabled(true);
+    end();
+}
+
+void FrmSelector::MakeInstallFolders(const std::string& mod) {
+    for (int i = 1; i <= modMisc::FolderCount; ++i) {
+        plat::MkDir(mod + "\\Backup\\" + Entry(i));
+        const std::string game = CVDirectory + "\\" + Entry(i);
+        if (plat::List(game, plat::vbDirectory).empty()) plat::MkDir(game);
+    }
+}
+
+// All backups are made before the first game file is replaced: a run cut short while copying
+// then leaves a complete set of backups for the uninstall, and one cut short while backing up
+// leaves the game untouched (and says so in Backup).
+void FrmSelector::CopyModIntoGame(const std::string& mod, bool earlierBackups) {
+    const auto files = ListModFiles(mod);
+    // The display's count, after "Number of files in current mod: ", for each of the two passes.
+    const std::string shown = lblModNumOfFiles.Caption();
+    const double total = 2 * modMisc::Val(shown.substr(std::min<std::size_t>(32, shown.size())));
+    double done = 0;
+    const auto gamePath = [&](const ModFile& f) { return CVDirectory + "\\" + Entry(f.entry) + f.name; };
+    const auto modPath = [&](const ModFile& f) { return mod + "\\" + Entry(f.entry) + f.name; };
+
+    auto& fsys = plat::Files();
+    fsys.CreateEmpty(mod + BackupsUnderWay);
+    std::vector<char> replaceable(files.size(), 0);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SetProgress(done++, total);
+        PassOver([&] {
+            const ModFile& f = files[i];
+            plat::SetAttrNormal(gamePath(f));
+            plat::SetAttrNormal(modPath(f));
+            replaceable[i] = BackUpGameFile(gamePath(f), modPath(f), mod + "\\Backup\\" + Entry(f.entry) + f.name,
+                                            earlierBackups);
+        });
+    }
+    plat::Kill(mod + BackupsUnderWay);
+
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SetProgress(done++, total);
+        // A game file whose backup failed keeps its content.
+        if (replaceable[i]) PassOver([&] { plat::FileCopy(modPath(files[i]), gamePath(files[i])); });
+    }
+}
+
+// Children before parents, so that only folders that are empty go.
+void FrmSelector::RemoveEmptyInstallFolders(const std::string& mod) {
+    for (int i = modMisc::FolderCount - 1; i >= 1; --i) {
+        plat::RmDir(mod + "\\Backup\\" + Entry(i));
+        plat::RmDir(CVDirectory + "\\" + Entry(i));
+    }
+}
+
+// ---- Uninstall ----------------------------------------------------------------------------
+
+void FrmSelector::UninstallSelectedMod() {
+    cmdUninstallMod.SetEnabled(false);
+    menuModUninstall.SetEnabled(false);
+    const auto end = [this] { EndCommand(cmdUninstallMod, menuModUninstall, UninstallCaption); };
+    if (!SelectionIsAMod()) return end();
+
+    const std::string name = DisplayName();
+    if (MsgBox("Are you sure you want to uninstall the " + name + " mod?", forms::vbYesNo | forms::vbQuestion,
+               "Uninstall " + name + " mod?") != forms::vbYes)
+        return end();
+
+    const std::string mod = ModsFolder() + "\\" + modMisc::ModPathOrEmpty(lstMods, lstMods.ListIndex());
+    if (plat::List(mod + "\\Backup", plat::vbDirectory).empty() &&
+        MsgBox("This mod does not appear to be installed. If there is no backup for a file, it will be deleted and "
+               "not replaced. Continue anyway?",
+               forms::vbYesNo | forms::vbExclamation, "Mod not installed") != forms::vbYes)
+        return end();
+    if (!RefreshKeepsSelection(cmdUninstallMod, menuModUninstall)) return end();
+
+    cmdUninstallMod.SetCaption("Uninstalling");
+    modMisc::SetMainMenusEnabled(false);
+    SetPointer(forms::MousePointer::Hourglass);
+    const forms::Twips listHeight = ShowProgressBar();
+
+    const auto files = ListModFiles(mod);
+    FillModFileList(files);
+    // An install cut short while backing up replaced nothing: the game files are the game's own.
+    const bool onlyBackedUp = plat::Files().IsFile(mod + BackupsUnderWay);
+
+    cmdUninstallMod.SetCaption("Deleting files");
+    for (int j = 1; j <= ModFileCount; ++j)
+        if (!onlyBackedUp || plat::Files().IsFile(mod + "\\Backup\\" + ModFileList[j]))
+            plat::Kill(CVDirectory + "\\" + ModFileList[j]);
+
+    cmdUninstallMod.SetCaption("Restoring backup");
+    const bool allRestored = RestoreBackups(mod, files);
+
+    cmdUninstallMod.SetCaption("Deleting backup");
+    // After a failed restore every backup stays, the restored ones too: the retry deletes the
+    // mod's files from the game again and needs each of them to put the game's file back.
+    if (allRestored) {
+        DeleteBackups(mod, files.size());
+        plat::Kill(mod + BackupsUnderWay);
+    }
+    plat::RmDir(mod + "\\Backup");
+
+    lstMods.SetHeight(listHeight);
+    cmdRefreshClick(True, True, "");
+    SetPointer(forms::MousePointer::Default);
+    cmdUninstallMod.SetCaption(UninstallCaption);
+    pgbPercent.SetVisible(false);
+    Refresh();
+    modMisc::SetMainMenusEnabled(true);
+    end();
+}
+
+// The table holds the first 10000 files; files past them are neither deleted nor unbacked.
+void FrmSelector::FillModFileList(const std::vector<ModFile>& files) {
+    ModFileCount = static_cast<int>(std::min<std::size_t>(files.size(), ModFileListSize));
+    for (int j = 1; j <= ModFileCount; ++j) ModFileList[j] = Entry(files[j - 1].entry) + files[j - 1].name;
+}
+
+// Copies each file's backup back over the game; false when any of them could not be restored.
+bool FrmSelector::RestoreBackups(const std::string& mod, const std::vector<ModFile>& files) {
+    bool all = true;
+    auto next = files.begin();
+    for (int i = 1; i <= modMisc::FolderCount; ++i) {
+        SetProgress(i, 79.0 * 2);
+        for (; next != files.end() && next->entry == i; ++next) {
+            const std::string rel = Entry(i) + next->name;
+            PassOver([&] {
+                plat::SetAttrNormal(CVDirectory + "\\" + rel);
+                plat::SetAttrNormal(mod + "\\" + rel);
+                const std::string saved = mod + "\\Backup\\" + rel;
+                if (plat::Files().IsFile(saved) && !plat::FileCopy(saved, CVDirectory + "\\" + rel)) all = false;
+            });
+        }
+    }
+    return all;
+}
+
+void FrmSelector::DeleteBackups(const std::string& mod, std::size_t fileCount) {
+    for (int j = 1; j <= ModFileCount; ++j) {
+        SetProgress(fileCount + j, fileCount * 2.0);
+        plat::Kill(mod + "\\Backup\\" + ModFileList[j]);
+    }
+    // Once, after the last backup is gone, instead of after each file: the same folders go.
+    for (int i = modMisc::FolderCount - 1; i >= 1; --i) plat::RmDir(mod + "\\Backup\\" + Entry(i));
+}
+
+}  // namespace library

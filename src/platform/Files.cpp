@@ -1,0 +1,246 @@
+// Windows path texts over the host file system: name resolution in any case, the listing,
+// and the file operations with their Windows failure rules.
+#include "platform/Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "platform/HostIo.h"
+#include "platform/WinPath.h"
+
+namespace plat {
+
+using namespace hostio;
+
+namespace {
+
+bool HasWildcards(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+// Everything a folder holds that a listing can return: neither "." / ".." nor a name
+// Windows could not hold.
+std::vector<FolderEntry> ReadListable(const std::string& hostFolder) {
+    auto entries = ReadFolder(hostFolder);
+    std::erase_if(entries, [](const FolderEntry& e) { return !IsWindowsName(e.name); });
+    return entries;
+}
+
+bool SameEntry(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Rename that never replaces an entry that appeared in the meantime.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    // Some file systems do not know the flag; the caller has checked the target already.
+    return errno == EINVAL && !LStat(to) && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool CopyContent(int in, int out) {
+    bool first = true;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (n == 0) return true;
+        if (n > 0) { first = false; continue; }
+        if (errno == EINTR) continue;
+        if (!first) return false;
+        break;  // not supported between these two files: copy by hand
+    }
+    std::vector<char> buffer(1 << 18);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n == 0) return true;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return false;
+            done += w;
+        }
+    }
+}
+
+bool ChangeMode(const std::string& hostPath, mode_t add, mode_t remove) {
+    auto st = Stat(hostPath);
+    return st && ::chmod(hostPath.c_str(), ((st->st_mode & 07777) | add) & ~remove) == 0;
+}
+
+}  // namespace
+
+FileSystem::FileSystem(DriveMap drives) : drives_(std::move(drives)) {}
+
+std::string FileSystem::HostPath(const std::string& winPath) const {
+    auto parsed = ParseWindowsPath(winPath);
+    if (!parsed) return {};
+    auto root = drives_.HostRoot(parsed->drive);
+    if (!root) return {};
+    // The usual case costs one stat: every component already has its stored case.
+    std::string exact = *root;
+    for (const auto& part : parsed->parts) exact = Join(exact, part);
+    if (parsed->parts.empty() || LStat(exact)) return exact;
+
+    std::string path = *root;
+    bool exists = true;
+    for (const auto& part : parsed->parts) {
+        std::string next = Join(path, part);
+        if (exists && !LStat(next)) {
+            if (auto stored = StoredName(path, part)) next = Join(path, *stored);
+            else exists = false;  // the rest keeps its case, so it can be created
+        }
+        path = std::move(next);
+    }
+    return path;
+}
+
+std::string FileSystem::WindowsPath(const std::string& hostPath) const { return drives_.ToWindows(hostPath); }
+
+std::vector<std::string> FileSystem::List(const std::string& pattern, int attr) const {
+    auto split = SplitPattern(pattern);
+    if (!split) return {};
+    const std::string folder = HostPath(split->folder);
+    if (!IsDir(folder)) return {};
+
+    const std::string& namePart = split->name;
+    const bool wild = HasWildcards(namePart);
+    auto matches = [&](const std::string& name) {
+        if (namePart.empty()) return true;
+        return wild ? WildcardMatch(namePart, name) : EqualsNoCase(namePart, name);
+    };
+    auto wanted = [&](const FolderEntry& e) {
+        if (e.kind == EntryKind::Other) return false;
+        if (e.name[0] == '.' && !(attr & vbHidden)) return false;
+        return e.kind == EntryKind::File || (attr & vbDirectory);
+    };
+
+    std::vector<std::string> names;
+    if ((attr & vbDirectory) && !split->atRoot)
+        for (const char* dot : {".", ".."})
+            if (matches(dot)) names.emplace_back(dot);
+
+    if (!namePart.empty() && !wild) {
+        // One entry: look it up instead of reading a folder that may hold thousands.
+        if (namePart == "." || namePart == "..") return names;
+        auto stored = LStat(Join(folder, namePart)) ? std::optional(namePart) : StoredName(folder, namePart);
+        if (stored && IsWindowsName(*stored)) {
+            FolderEntry entry{*stored, KindOf(Join(folder, *stored))};
+            if (wanted(entry)) names.push_back(entry.name);
+        }
+        return names;
+    }
+
+    auto entries = ReadListable(folder);
+    std::erase_if(entries, [&](const FolderEntry& e) { return !wanted(e) || !matches(e.name); });
+    SortByFoldedName(entries);
+    for (auto& e : entries) names.push_back(std::move(e.name));
+    return names;
+}
+
+std::string FileSystem::Dir(const std::string& pattern, int attr) {
+    dirNames_ = List(pattern, attr);
+    dirNext_ = 0;
+    return Dir();
+}
+
+std::string FileSystem::Dir() { return dirNext_ < dirNames_.size() ? dirNames_[dirNext_++] : std::string(); }
+
+bool FileSystem::IsFolder(const std::string& winPath) const { return IsDir(HostPath(winPath)); }
+
+bool FileSystem::IsFile(const std::string& winPath) const { return IsRegular(HostPath(winPath)); }
+
+bool FileSystem::MkDir(const std::string& path) {
+    const std::string host = HostPath(path);
+    return !host.empty() && IsDir(Parent(host)) && ::mkdir(host.c_str(), 0777) == 0;
+}
+
+bool FileSystem::RmDir(const std::string& path) {
+    const std::string host = HostPath(path);
+    return !host.empty() && ::rmdir(host.c_str()) == 0;
+}
+
+bool FileSystem::FileCopy(const std::string& src, const std::string& dst) {
+    if (beforeCopy && !beforeCopy(src, dst)) return false;
+    const std::string from = HostPath(src), to = HostPath(dst);
+    auto srcStat = Stat(from);
+    if (!srcStat || !S_ISREG(srcStat->st_mode) || !MayReplace(to)) return false;
+
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    TempFile temp(to);
+    // Windows copies the attributes and the time of last change along with the content.
+    const struct timespec times[2] = {srcStat->st_atim, srcStat->st_mtim};
+    const bool ok = temp.ok() && CopyContent(in, temp.fd()) && ::fchmod(temp.fd(), srcStat->st_mode & 07777) == 0 &&
+                    ::futimens(temp.fd(), times) == 0;
+    ::close(in);
+    return ok && temp.Commit();
+}
+
+bool FileSystem::Kill(const std::string& path) {
+    const std::string host = HostPath(path);
+    auto st = Stat(host);
+    return st && S_ISREG(st->st_mode) && IsWritable(*st) && ::unlink(host.c_str()) == 0;
+}
+
+bool FileSystem::Name(const std::string& from, const std::string& to) {
+    const std::string src = HostPath(from);
+    auto srcStat = LStat(src);
+    auto target = ParseWindowsPath(to);
+    if (!srcStat || !target || target->parts.empty()) return false;
+
+    const std::string resolved = HostPath(to);
+    // The new name is used as written, in the folder the target resolves to.
+    const std::string dst = Join(Parent(resolved), target->parts.back());
+    if (auto existing = LStat(resolved)) {
+        // Only the entry itself may be in the way: a rename that changes nothing but case.
+        if (!SameEntry(*existing, *srcStat) || dst == src) return false;
+    }
+    return RenameNoReplace(src, dst);
+}
+
+bool FileSystem::SetAttrNormal(const std::string& path) { return ChangeMode(HostPath(path), S_IWUSR, 0); }
+
+bool FileSystem::SetReadOnly(const std::string& path, bool readOnly) {
+    return readOnly ? ChangeMode(HostPath(path), 0, S_IWUSR | S_IWGRP | S_IWOTH) : ChangeMode(HostPath(path), S_IWUSR, 0);
+}
+
+bool FileSystem::IsReadOnly(const std::string& path) const {
+    auto st = Stat(HostPath(path));
+    return st && !IsWritable(*st);
+}
+
+std::optional<std::int64_t> FileSystem::FileLen(const std::string& path) const {
+    auto st = Stat(HostPath(path));
+    if (!st || !S_ISREG(st->st_mode)) return std::nullopt;
+    return static_cast<std::int64_t>(st->st_size);
+}
+
+std::optional<std::time_t> FileSystem::FileDateTime(const std::string& path) const {
+    auto st = Stat(HostPath(path));
+    if (!st) return std::nullopt;
+    return st->st_mtim.tv_sec;
+}
+
+bool FileSystem::SetFileDateTime(const std::string& path, std::time_t when) {
+    const std::string host = HostPath(path);
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {when, 0}};
+    return !host.empty() && ::utimensat(AT_FDCWD, host.c_str(), times, 0) == 0;
+}
+
+std::string FileSystem::DriveOf(const std::string& path) const {
+    const bool hasDrive = path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+    return hasDrive ? path.substr(0, 2) : std::string();
+}
+
+std::string FileSystem::ShortPath(const std::string& path) const { return path; }
+
+bool FileSystem::CreateEmpty(const std::string& path) {
+    const std::string host = HostPath(path);
+    return MayReplace(host) && WriteAtomic(host, {});
+}
+
+}  // namespace plat

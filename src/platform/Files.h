@@ -1,0 +1,107 @@
+#pragma once
+// The file system as the windows see it: Windows path texts ("C:\Games\Corvane\odf\"),
+// names found in any letter case, listings in one fixed order, and operations that fail
+// where Windows would fail them.
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Drives.h"
+
+namespace plat {
+
+// Listing attributes, as the classic directory-listing call takes them.
+enum Attr : int {
+    vbNormal = 0,     // plain files that are neither hidden nor system files
+    vbReadOnly = 1,
+    vbHidden = 2,
+    vbSystem = 4,
+    vbDirectory = 16  // sub-folders and plain files alike, with "." and ".." in a non-root folder
+};
+
+class FileSystem {
+public:
+    explicit FileSystem(DriveMap drives);
+
+    const DriveMap& drives() const { return drives_; }
+
+    // Host path for a Windows path text. Every component is matched against the stored names
+    // of its folder: the exact name first, else the first case-insensitive match; a component
+    // that does not exist keeps its case. Empty when the drive is not mapped.
+    std::string HostPath(const std::string& winPath) const;
+    // Windows path text for a host path (reverse drive map).
+    std::string WindowsPath(const std::string& hostPath) const;
+
+    // The listing. `pattern` is a folder followed by a name that may hold `*` and `?`
+    // ("C:\mods\*", "C:\mods\" lists all, "C:\x\ModPic.bmp" names one entry). Names come
+    // back as stored, ordered by their upper-case form (ordinal), "." and ".." first.
+    // Host names that Windows could not hold (\ / : * ? " < > |) are never returned.
+    std::vector<std::string> List(const std::string& pattern, int attr = vbNormal) const;
+    // The classic one-name-at-a-time form: Dir(pattern, attr) starts a listing and returns its
+    // first name; Dir() returns the next; the empty text when nothing more matches.
+    std::string Dir(const std::string& pattern, int attr = vbNormal);
+    std::string Dir();
+
+    bool IsFolder(const std::string& winPath) const;
+    bool IsFile(const std::string& winPath) const;
+
+    // Operations. Each returns false where Windows would fail it.
+    bool MkDir(const std::string& path);             // one level: the parent must exist
+    bool RmDir(const std::string& path);             // only an empty folder
+    bool FileCopy(const std::string& src, const std::string& dst);  // atomic; keeps mtime; fails over a read-only target
+    bool Kill(const std::string& path);              // a file; fails on a read-only file
+    bool Name(const std::string& from, const std::string& to);      // rename; case-only renames work
+    bool SetAttrNormal(const std::string& path);     // clears read-only (and the rest)
+    bool SetReadOnly(const std::string& path, bool readOnly);
+    bool IsReadOnly(const std::string& path) const;
+    std::optional<std::int64_t> FileLen(const std::string& path) const;
+    std::optional<std::time_t> FileDateTime(const std::string& path) const;
+    bool SetFileDateTime(const std::string& path, std::time_t when);
+
+    // What the scripting file-system object offered.
+    std::optional<std::uint64_t> FolderSize(const std::string& path) const;  // every file below, any depth
+    bool DeleteFolder(const std::string& path);      // the whole tree
+    std::string DriveOf(const std::string& path) const;   // "C:"
+    std::string ShortPath(const std::string& path) const; // no 8.3 names here: the path itself
+    // Depth-first search below `root` for a file of that name (any case); the first hit's full
+    // Windows path, or empty. Does not descend into /proc, /sys, /dev, /run, follows no link to
+    // a folder and skips what it cannot read.
+    std::string FindFileInTree(const std::string& root, const std::string& fileName) const;
+
+    // Text files: Windows-1252 on disk, UTF-8 in memory. A line ends at CR LF or a lone CR;
+    // a lone LF stays in the line; the last line needs no ending.
+    std::optional<std::vector<std::string>> ReadLines(const std::string& path) const;
+    // Writes every line followed by CR LF, through a temporary file renamed into place.
+    bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
+    // Creates or truncates a file to zero bytes.
+    bool CreateEmpty(const std::string& path);
+
+    // Test hook: asked before each FileCopy; returning false makes that copy fail, throwing
+    // stands for the program being killed in the middle of it.
+    std::function<bool(const std::string& src, const std::string& dst)> beforeCopy;
+
+private:
+    DriveMap drives_;
+    std::vector<std::string> dirNames_;
+    std::size_t dirNext_ = 0;
+};
+
+// Windows-1252 <-> UTF-8. Every byte round-trips: the five bytes the code page leaves
+// undefined map to the control characters of the same value.
+std::string AnsiToUtf8(const std::string& bytes);
+std::string Utf8ToAnsi(const std::string& text);
+// Splits text into lines by the classic rules above.
+std::vector<std::string> SplitLines(const std::string& text);
+
+// Windows wildcard match of one name, case-insensitive (`*`, `?`, "*.*" matches all,
+// "name.*" also matches "name").
+bool WildcardMatch(const std::string& pattern, const std::string& name);
+// Upper-case fold used for comparing and ordering names (ASCII and Latin-1 letters).
+std::string FoldUpper(const std::string& s);
+bool EqualsNoCase(const std::string& a, const std::string& b);
+
+}  // namespace plat

@@ -1,0 +1,202 @@
+#include "platform/HostIo.h"
+
+#include "platform/Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace plat::hostio {
+
+std::string Join(const std::string& folder, std::string_view name) {
+    std::string out = folder;
+    if (out.empty() || out.back() != '/') out += '/';
+    out += name;
+    return out;
+}
+
+std::string Parent(const std::string& hostPath) {
+    const auto slash = hostPath.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : hostPath.substr(0, slash);
+}
+
+std::string_view LastName(std::string_view hostPath) {
+    const auto slash = hostPath.find_last_of('/');
+    return slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1);
+}
+
+std::optional<struct stat> Stat(const std::string& hostPath) {
+    struct stat st {};
+    if (hostPath.empty() || ::stat(hostPath.c_str(), &st) != 0) return std::nullopt;
+    return st;
+}
+
+std::optional<struct stat> LStat(const std::string& hostPath) {
+    struct stat st {};
+    if (hostPath.empty() || ::lstat(hostPath.c_str(), &st) != 0) return std::nullopt;
+    return st;
+}
+
+bool IsDir(const std::string& hostPath) {
+    auto st = Stat(hostPath);
+    return st && S_ISDIR(st->st_mode);
+}
+
+bool IsRegular(const std::string& hostPath) {
+    auto st = Stat(hostPath);
+    return st && S_ISREG(st->st_mode);
+}
+
+bool IsWritable(const struct stat& st) { return (st.st_mode & S_IWUSR) != 0; }
+
+bool MayReplace(const std::string& hostPath) {
+    if (hostPath.empty() || !IsDir(Parent(hostPath))) return false;
+    auto st = Stat(hostPath);
+    if (!st) return !LStat(hostPath);  // a dangling link is no place to write
+    return S_ISREG(st->st_mode) && IsWritable(*st);
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::optional<std::string> ReadAll(const std::string& hostPath) {
+    if (!IsRegular(hostPath)) return std::nullopt;
+    std::ifstream in(hostPath, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(content).str();
+}
+
+namespace {
+
+EntryKind KindOfMode(mode_t mode) {
+    if (S_ISDIR(mode)) return EntryKind::Folder;
+    return S_ISREG(mode) ? EntryKind::File : EntryKind::Other;
+}
+
+EntryKind KindOfDirent(int folderFd, const dirent& e) {
+    if (e.d_type == DT_DIR) return EntryKind::Folder;
+    if (e.d_type == DT_REG) return EntryKind::File;
+    if (e.d_type != DT_LNK && e.d_type != DT_UNKNOWN) return EntryKind::Other;
+    struct stat st {};
+    if (::fstatat(folderFd, e.d_name, &st, 0) != 0) return EntryKind::Other;  // dangling link
+    return KindOfMode(st.st_mode);
+}
+
+bool IsDotOrDotDot(const char* name) { return name[0] == '.' && (!name[1] || (name[1] == '.' && !name[2])); }
+
+struct DirCloser {
+    void operator()(DIR* d) const { ::closedir(d); }
+};
+
+}  // namespace
+
+EntryKind KindOf(const std::string& hostPath) {
+    auto st = Stat(hostPath);
+    return st ? KindOfMode(st->st_mode) : EntryKind::Other;
+}
+
+std::vector<FolderEntry> ReadFolder(const std::string& hostFolder) {
+    std::vector<FolderEntry> out;
+    std::unique_ptr<DIR, DirCloser> dir(::opendir(hostFolder.c_str()));
+    if (!dir) return out;
+    const int fd = ::dirfd(dir.get());
+    while (const dirent* e = ::readdir(dir.get()))
+        if (!IsDotOrDotDot(e->d_name)) out.push_back({e->d_name, KindOfDirent(fd, *e)});
+    return out;
+}
+
+void SortByFoldedName(std::vector<FolderEntry>& entries) {
+    std::vector<std::pair<std::string, FolderEntry>> keyed;
+    keyed.reserve(entries.size());
+    for (auto& e : entries) keyed.emplace_back(FoldUpper(e.name), std::move(e));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.name < b.second.name;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) entries[i] = std::move(keyed[i].second);
+}
+
+std::optional<std::string> StoredName(const std::string& hostFolder, const std::string& name) {
+    std::unique_ptr<DIR, DirCloser> dir(::opendir(hostFolder.c_str()));
+    if (!dir) return std::nullopt;
+    // Every match has the same upper-case form, so the first in listing order is the
+    // smallest stored name.
+    const std::string folded = FoldUpper(name);
+    std::optional<std::string> best;
+    while (const dirent* e = ::readdir(dir.get())) {
+        const std::string_view stored = e->d_name;
+        if (stored.size() == name.size() && (!best || stored < *best) && FoldUpper(e->d_name) == folded)
+            best = std::string(stored);
+    }
+    return best;
+}
+
+TempFile::TempFile(const std::string& targetHostPath) : target_(targetHostPath) {
+    static std::atomic<unsigned> counter{0};
+    const std::string stem = Join(Parent(target_), ".tarvelle-" + std::to_string(::getpid()) + "-");
+    // O_EXCL with a fresh name each try: never opens somebody else's file. The kernel applies
+    // the umask to 0666, as for any new file.
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        temp_ = stem + std::to_string(counter++);
+        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST) break;
+    }
+}
+
+TempFile::~TempFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+bool TempFile::Write(std::string_view bytes) {
+    while (fd_ >= 0 && !bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return fd_ >= 0;
+}
+
+bool TempFile::Commit() {
+    if (fd_ < 0) return false;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!closed || ::rename(temp_.c_str(), target_.c_str()) != 0) return false;
+    temp_.clear();
+    return true;
+}
+
+bool WriteAtomic(const std::string& hostPath, std::string_view bytes) {
+    TempFile temp(hostPath);
+    if (!temp.Write(bytes)) return false;
+    if (auto old = Stat(hostPath); old && ::fchmod(temp.fd(), old->st_mode & 07777) != 0) return false;
+    return temp.Commit();
+}
+
+}  // namespace plat::hostio

@@ -1,0 +1,72 @@
+#pragma once
+// Host-side helpers shared by the platform sources; nothing above the platform layer uses them.
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat::hostio {
+
+// "a" + "b" -> "a/b", with the host root "/" joined without doubling the slash.
+std::string Join(const std::string& folder, std::string_view name);
+std::string Parent(const std::string& hostPath);      // "/a/b" -> "/a", "/a" -> "/"
+std::string_view LastName(std::string_view hostPath);  // "/a/b" -> "b"
+
+std::optional<struct stat> Stat(const std::string& hostPath);   // follows links
+std::optional<struct stat> LStat(const std::string& hostPath);  // the entry itself
+bool IsDir(const std::string& hostPath);
+bool IsRegular(const std::string& hostPath);
+// The owner write bit stands for the Windows read-only attribute.
+bool IsWritable(const struct stat& st);
+// True where a file may be written as Windows would allow it: nothing there yet, or a plain
+// file without the read-only attribute, in an existing folder.
+bool MayReplace(const std::string& hostPath);
+
+// What a folder entry is once links are followed: a link to a folder is a folder.
+enum class EntryKind { Folder, File, Other };
+struct FolderEntry {
+    std::string name;
+    EntryKind kind;
+};
+EntryKind KindOf(const std::string& hostPath);
+// The entries of a folder, without "." and ".."; empty when it cannot be read.
+std::vector<FolderEntry> ReadFolder(const std::string& hostFolder);
+// Listing order: by the upper-case form of the name, ordinal; the stored name breaks ties.
+void SortByFoldedName(std::vector<FolderEntry>& entries);
+// The stored name of the entry of `hostFolder` called `name` in any case: the first in
+// listing order. Names are compared, never used as patterns.
+std::optional<std::string> StoredName(const std::string& hostFolder, const std::string& name);
+
+// Appends one code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
+
+// Whole file content; nullopt when it is not a readable plain file.
+std::optional<std::string> ReadAll(const std::string& hostPath);
+
+// A hidden file beside the target that becomes the target only when it is complete: the
+// target is always either the old file or the whole new one. Removed unless committed.
+class TempFile {
+public:
+    explicit TempFile(const std::string& targetHostPath);
+    ~TempFile();
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    int fd() const { return fd_; }
+    bool ok() const { return fd_ >= 0; }
+    bool Write(std::string_view bytes);
+    // Closes the file and renames it over the target.
+    bool Commit();
+
+private:
+    std::string target_, temp_;
+    int fd_ = -1;
+};
+
+// Writes `bytes` through a TempFile. A file that is replaced keeps its permission bits.
+bool WriteAtomic(const std::string& hostPath, std::string_view bytes);
+
+}  // namespace plat::hostio

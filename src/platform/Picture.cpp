@@ -1,0 +1,30 @@
+#include <QImage>
+#include <QImageReader>
+
+#include "platform/Services.h"
+
+namespace plat {
+
+struct Picture::Impl {
+    QImage image;
+};
+
+Picture::Picture() : impl_(std::make_unique<Impl>()) {}
+Picture::~Picture() = default;
+
+std::shared_ptr<Picture> Picture::Load(const std::string& hostPath) {
+    QImageReader reader(QString::fromStdString(hostPath));
+    // What the file holds decides, not what its name says.
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull()) return nullptr;
+    std::shared_ptr<Picture> picture(new Picture());
+    picture->impl_->image = std::move(image);
+    return picture;
+}
+
+int Picture::WidthPx() const { return impl_->image.width(); }
+int Picture::HeightPx() const { return impl_->image.height(); }
+const void* Picture::Image() const { return &impl_->image; }
+
+}  // namespace plat

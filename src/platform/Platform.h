@@ -1,0 +1,57 @@
+#pragma once
+// The platform the program runs on: one object holding every service. The host version
+// is built in app/, tests build one over a sandbox folder. Code reaches the current one
+// through plat::Host() or the short free functions below.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Files.h"
+#include "platform/Services.h"
+
+namespace plat {
+
+struct PlatformConfig {
+    DriveMap drives;
+    std::string systemRegHostPath;   // the Wine prefix's system.reg
+    std::string settingsHostPath;    // INI file of the settings store
+    std::string lockHostPath;        // single-running-copy lock file
+    std::string exeFolderHostPath;   // folder of the executable
+    Regional regional;
+};
+
+class Platform {
+public:
+    Platform(PlatformConfig config, std::unique_ptr<Shell> shell);
+    // From the environment: WINEPREFIX (else ~/.wine), XDG_CONFIG_HOME, XDG_RUNTIME_DIR,
+    // the executable's folder and the user's locale. The only code that reads the environment.
+    static std::unique_ptr<Platform> FromHost();
+
+    FileSystem files;
+    Registry registry;
+    Settings settings;
+    InstanceLock instance;
+    Regional regional;
+    std::unique_ptr<Shell> shell;
+    std::string exeFolderHostPath;
+    // The executable's folder as a Windows path text ("Z:\home\me\tarvelle", "D:\").
+    std::string ExeFolder() const;
+};
+
+Platform& Host();
+void SetHost(Platform* platform);  // not owned
+
+// Short forms used by the windows.
+inline FileSystem& Files() { return Host().files; }
+inline std::vector<std::string> List(const std::string& pattern, int attr = vbNormal) { return Files().List(pattern, attr); }
+inline std::string Dir(const std::string& pattern, int attr = vbNormal) { return Files().Dir(pattern, attr); }
+inline std::string Dir() { return Files().Dir(); }
+inline bool MkDir(const std::string& p) { return Files().MkDir(p); }
+inline bool RmDir(const std::string& p) { return Files().RmDir(p); }
+inline bool FileCopy(const std::string& s, const std::string& d) { return Files().FileCopy(s, d); }
+inline bool Kill(const std::string& p) { return Files().Kill(p); }
+inline bool Name(const std::string& a, const std::string& b) { return Files().Name(a, b); }
+inline bool SetAttrNormal(const std::string& p) { return Files().SetAttrNormal(p); }
+
+}  // namespace plat

@@ -1,0 +1,112 @@
+#pragma once
+// The other platform services the windows call: registry, settings, shell, single running
+// copy, regional formats, pictures, beep and version.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// The game's registry value, read from a Wine prefix's system.reg (HKEY_LOCAL_MACHINE).
+// Sub-keys are looked up in the view a 32-bit program sees: Software\X is first tried as
+// Software\Wow6432Node\X. Key and value names match in any case; only plain text values
+// (REG_SZ) are returned, with their escapes decoded.
+class Registry {
+public:
+    explicit Registry(std::string systemRegHostPath);
+    std::optional<std::string> ReadString(const std::string& subKey, const std::string& valueName) const;
+
+private:
+    std::string path_;
+};
+
+// Per-user settings: application, section, key -> text, in one INI file.
+// Values keep leading and trailing blanks.
+class Settings {
+public:
+    explicit Settings(std::string iniHostPath);
+    std::string Get(const std::string& app, const std::string& section, const std::string& key,
+                    const std::string& fallback) const;
+    void Save(const std::string& app, const std::string& section, const std::string& key,
+              const std::string& value);
+
+private:
+    std::string path_;
+};
+
+// Shell "Open" of a Windows path text or a web address. The result is not reported.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual void Open(const std::string& target) = 0;
+};
+
+// Folders, documents and web pages through xdg-open; .bat/.exe through wine. Always an
+// argument list, never a shell string.
+class HostShell : public Shell {
+public:
+    explicit HostShell(class FileSystem& files);
+    void Open(const std::string& target) override;
+
+private:
+    FileSystem& files_;
+};
+
+// Records what would have been opened (tests).
+class RecordingShell : public Shell {
+public:
+    void Open(const std::string& target) override { opened.push_back(target); }
+    std::vector<std::string> opened;
+};
+
+// A lock that a second running copy sees; released by the system when the process ends,
+// so a crashed copy leaves nothing behind.
+class InstanceLock {
+public:
+    explicit InstanceLock(std::string lockHostPath);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    // True when this process now holds the lock (or already held it).
+    bool Acquire();
+    void Release();
+
+private:
+    std::string path_;
+    int fd_ = -1;
+};
+
+// Regional formats.
+struct Regional {
+    std::string decimalSeparator = ".";
+    std::string groupSeparator = ",";
+    // "12.5", "3", "1,02": no grouping, no trailing zeros, the locale's decimal separator.
+    std::string FormatPlain(double value) const;
+    // Whole number with digit grouping ("20,000").
+    std::string FormatGrouped(long long value) const;
+    static Regional FromUserLocale();
+};
+
+// A picture decoded from a file, whatever its name says.
+class Picture {
+public:
+    static std::shared_ptr<Picture> Load(const std::string& hostPath);  // null when no picture
+    int WidthPx() const;
+    int HeightPx() const;
+    const void* Image() const;  // the decoded QImage, for the GUI backend
+    ~Picture();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    Picture();
+};
+
+struct Version {
+    int major = 0, minor = 0, revision = 0;
+};
+Version ProgramVersion();
+
+}  // namespace plat

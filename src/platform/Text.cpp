@@ -1,0 +1,115 @@
+// Windows-1252 text files: decoding, encoding and the classic line rules.
+#include <iconv.h>
+
+#include <array>
+#include <unordered_map>
+
+#include "platform/Files.h"
+#include "platform/HostIo.h"
+
+namespace plat {
+
+namespace {
+
+// The code page as two tables, built once through iconv. Bytes it leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control character of the same value, as
+// Windows has them, so that every byte survives a read and a write.
+struct CodePage {
+    std::array<char32_t, 256> toUnicode{};
+    std::unordered_map<char32_t, unsigned char> fromUnicode;
+
+    CodePage() {
+        for (int b = 0; b < 256; ++b) toUnicode[b] = static_cast<char32_t>(b);
+        iconv_t cd = iconv_open("UTF-32LE", "CP1252");
+        if (cd != reinterpret_cast<iconv_t>(-1)) {
+            for (int b = 0x80; b < 0x100; ++b) toUnicode[b] = Convert(cd, static_cast<char>(b)).value_or(b);
+            iconv_close(cd);
+        }
+        for (int b = 0; b < 256; ++b) fromUnicode.emplace(toUnicode[b], static_cast<unsigned char>(b));
+    }
+
+    static std::optional<char32_t> Convert(iconv_t cd, char byte) {
+        unsigned char out[4] = {};
+        char* in = &byte;
+        char* outp = reinterpret_cast<char*>(out);
+        std::size_t inLeft = 1, outLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &in, &inLeft, &outp, &outLeft) == static_cast<std::size_t>(-1) || outLeft != 0)
+            return std::nullopt;
+        return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
+    }
+};
+
+const CodePage& Cp1252() {
+    static const CodePage page;
+    return page;
+}
+
+// The next code point of UTF-8 text; a malformed sequence yields one U+FFFD per byte.
+char32_t NextCodePoint(const std::string& s, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(s[i++]);
+    if (lead < 0x80) return lead;
+    const int extra = lead >= 0xF0 && lead < 0xF5 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : -1;
+    if (extra < 0 || i + extra > s.size()) return U'\uFFFD';
+    char32_t c = lead & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        const auto cont = static_cast<unsigned char>(s[i + k]);
+        if ((cont & 0xC0) != 0x80) return U'\uFFFD';
+        c = (c << 6) | (cont & 0x3F);
+    }
+    i += extra;
+    return c;
+}
+
+std::string Encode(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& line : lines) bytes += Utf8ToAnsi(line) + "\r\n";
+    return bytes;
+}
+
+}  // namespace
+
+std::string AnsiToUtf8(const std::string& bytes) {
+    const auto& page = Cp1252();
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (char b : bytes) hostio::AppendUtf8(out, page.toUnicode[static_cast<unsigned char>(b)]);
+    return out;
+}
+
+std::string Utf8ToAnsi(const std::string& text) {
+    const auto& page = Cp1252();
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto it = page.fromUnicode.find(NextCodePoint(text, i));
+        out += it == page.fromUnicode.end() ? '?' : static_cast<char>(it->second);
+    }
+    return out;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') continue;  // a lone LF stays inside the line
+        lines.push_back(text.substr(start, i - start));
+        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::optional<std::vector<std::string>> FileSystem::ReadLines(const std::string& path) const {
+    auto bytes = hostio::ReadAll(HostPath(path));
+    if (!bytes) return std::nullopt;
+    return SplitLines(AnsiToUtf8(*bytes));
+}
+
+bool FileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+    const std::string host = HostPath(path);
+    return hostio::MayReplace(host) && hostio::WriteAtomic(host, Encode(lines));
+}
+
+}  // namespace plat

@@ -1,0 +1,49 @@
+#include "platform/WinPath.h"
+
+#include <cctype>
+
+namespace plat {
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool HasDrive(const std::string& path) {
+    return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+}
+
+}  // namespace
+
+std::optional<WindowsPathParts> ParseWindowsPath(const std::string& winPath) {
+    if (!HasDrive(winPath)) return std::nullopt;
+    WindowsPathParts out;
+    out.drive = winPath[0];
+    std::size_t i = 2;
+    while (i < winPath.size()) {
+        std::size_t end = i;
+        while (end < winPath.size() && !IsSeparator(winPath[end])) ++end;
+        std::string part = winPath.substr(i, end - i);
+        if (part == "..") {
+            if (!out.parts.empty()) out.parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            out.parts.push_back(std::move(part));
+        }
+        i = end + 1;
+    }
+    return out;
+}
+
+std::optional<ListingPattern> SplitPattern(const std::string& pattern) {
+    if (!HasDrive(pattern)) return std::nullopt;
+    const auto sep = pattern.find_last_of("\\/");
+    const std::size_t cut = sep == std::string::npos ? 2 : sep + 1;
+    ListingPattern out{pattern.substr(0, cut), pattern.substr(cut), false};
+    out.atRoot = ParseWindowsPath(out.folder)->parts.empty();
+    return out;
+}
+
+bool IsWindowsName(std::string_view name) {
+    return !name.empty() && name.find_first_of("\\/:*?\"<>|") == std::string_view::npos;
+}
+
+}  // namespace plat

@@ -1,0 +1,66 @@
+#pragma once
+// A stand-in main window for the shared module, inside a sandbox on disk.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/modMisc.h"
+#include "support/Sandbox.h"
+
+namespace commontest {
+
+using forms::Design;
+
+// Outer size 6000 x 4000 twips (client area plus the default frame of 120 x 450).
+class TestMain : public modMisc::MainWindow {
+public:
+    TestMain() : MainWindow("frmSelector", Design().Caption("Tarvelle").At(0, 0, 5880, 3550)) {}
+
+    forms::ListBox lstMods{*this, "lstMods", Design().At(0, 60, 3795, 4740)};
+    forms::Menu menuSelector{*this, "menuSelector", Design().Caption("Mana&ger")};
+    forms::Menu menuSmooth{*this, "menuManagerSmoothClose", Design().Caption("Smooth closing").Hidden().In(menuSelector)};
+    forms::Menu smoothX{*this, "menuManagerSmoothClosingXAxis", Design().Caption("X Axis").Checked().In(menuSmooth)};
+    forms::Menu smoothY{*this, "menuManagerSmoothClosingYAxis", Design().Caption("Y Axis").Checked().In(menuSmooth)};
+    forms::Menu smoothSim{*this, "menuManagerSmoothClosingSimultaneous", Design().Caption("Simultaneous").In(menuSmooth)};
+    forms::Menu smoothMainOnly{*this, "menuManagerSmoothClosingMainWindowOnly",
+                               Design().Caption("Main window only").Checked().In(menuSmooth)};
+    forms::Menu menuMod{*this, "menuMod", Design().Caption("&Mod")};
+    forms::Menu menuHelp{*this, "menuHelp", Design().Caption("&Help")};
+
+    forms::Menu& menuHelpItem() override { return menuHelp; }
+    forms::Menu& menuSelectorItem() override { return menuSelector; }
+    forms::Menu& menuModItem() override { return menuMod; }
+    forms::Menu& SmoothXAxis() override { return smoothX; }
+    forms::Menu& SmoothYAxis() override { return smoothY; }
+    forms::Menu& SmoothSimultaneous() override { return smoothSim; }
+    forms::Menu& SmoothMainWindowOnly() override { return smoothMainOnly; }
+};
+
+class CommonTest : public ::testing::Test {
+protected:
+    CommonTest() {
+        main.ModSelectorDirectory = sb.programWin;
+        main.CVDirectory = sb.gameWin;
+        modMisc::SetMain(&main);
+    }
+    ~CommonTest() override { modMisc::SetMain(nullptr); }
+
+    forms::HeadlessBackend& ui() { return sb.backend; }
+
+    static std::vector<std::string> Rows(const forms::ListControl& list) {
+        std::vector<std::string> out;
+        for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
+        return out;
+    }
+    static void Fill(forms::ListControl& list, const std::vector<std::string>& rows) {
+        list.Clear();
+        for (const auto& r : rows) list.AddItem(r);
+    }
+
+    testsupport::Sandbox sb;
+    TestMain main;
+};
+
+}  // namespace commontest

@@ -1,0 +1,132 @@
+// The folder-name table and the small procedures of the shared module.
+
+#include <algorithm>
+
+#include "Fixture.h"
+
+namespace commontest {
+namespace {
+
+using testsupport::MakeDirs;
+using testsupport::WriteFile;
+
+class ProceduresTest : public CommonTest {};
+
+TEST(FolderNamesTest, EveryEntryEndsInABackslashAndFollowsItsParent) {
+    modMisc::FillFolderNames();
+    const auto& names = modMisc::FolderNames;
+    EXPECT_EQ(names[1], "AdmiralsLog\\");
+    EXPECT_EQ(names[31], "bitmaps\\multisetup\\buttons\\footerbutts\\");
+    EXPECT_EQ(names[47], "Extras\\Help\\Help Art\\");
+    EXPECT_EQ(names[54], "odf\\");
+    EXPECT_EQ(names[78], "Textures\\Rgb\\");
+    EXPECT_EQ(names[79], "");
+    for (int i = 1; i < modMisc::FolderCount; ++i) {
+        SCOPED_TRACE(names[i]);
+        ASSERT_GE(names[i].size(), 2u);
+        EXPECT_EQ(names[i].back(), '\\');
+        EXPECT_EQ(names[i].find("\\\\"), std::string::npos);
+        // Making folders in table order needs every parent made before.
+        const auto cut = names[i].rfind('\\', names[i].size() - 2);
+        if (cut == std::string::npos) continue;
+        const std::string parent = names[i].substr(0, cut + 1);
+        EXPECT_NE(std::find(names.begin() + 1, names.begin() + i, parent), names.begin() + i);
+    }
+}
+
+TEST(ContainsTextTest, LowerCasesBothVariablesAndFindsTheText) {
+    struct Case { std::string text, sought; bool found; std::string textAfter, soughtAfter; };
+    const Case cases[] = {
+        {"ReadMe.TXT", "readme", true, "readme.txt", "readme"},
+        {"ships.ODF", "ODF", true, "ships.odf", "odf"},
+        {"anything", "", true, "anything", ""},
+        {"", "", true, "", ""},
+        {"ab", "abc", false, "ab", "abc"},
+        {"Notes", "readme", false, "notes", "readme"},
+        {"ÉCLAIR.txt", "éclair", true, "éclair.txt", "éclair"},
+        {"\xFF\xC3" "A", "a", true, "\xFF\xC3" "a", "a"},   // stray bytes stay as they are
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.textAfter);
+        EXPECT_EQ(modMisc::ContainsText(c.text, c.sought), c.found);
+        EXPECT_EQ(c.text, c.textAfter);
+        EXPECT_EQ(c.sought, c.soughtAfter);
+    }
+}
+
+TEST_F(ProceduresTest, CountFilesCountsThePlainFilesOfOneFolder) {
+    WriteFile(sb.Game("odf/ships/a.odf"), "a");
+    WriteFile(sb.Game("odf/ships/b.odf"), "b");
+    WriteFile(sb.Game("odf/ships/.hidden"), "not counted");
+    WriteFile(sb.Game("odf/ships/old/c.odf"), "in a sub-folder");
+    MakeDirs(sb.Game("odf/empty"));
+    struct Case { std::string rel; int count; };
+    const Case cases[] = {
+        {"\\odf\\ships\\", 2},
+        {"\\ODF\\Ships\\", 2},
+        {"\\odf\\empty\\", 0},
+        {"\\odf\\missing\\", 0},
+        {"\\", 1},   // the game's executable
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rel);
+        EXPECT_EQ(modMisc::CountFiles(sb.gameWin + c.rel), c.count);
+    }
+    EXPECT_EQ(modMisc::CountFiles("Q:\\no drive\\"), 0);
+}
+
+TEST(RoundToTest, HalvesGoUpwards) {
+    struct Case { double value; int places; double result; };
+    const Case cases[] = {
+        {3.14159, 2, 3.14}, {2.5, 0, 3}, {1.25, 1, 1.3}, {-1.25, 1, -1.2}, {-2.5, 0, -2}, {1234.5678, -2, 1200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_DOUBLE_EQ(modMisc::RoundTo(c.value, c.places), c.result);
+    }
+}
+
+TEST_F(ProceduresTest, GetRegStringReadsOnlyPlainTextValuesOfTheMachineKey) {
+    WriteFile(sb.prefix + "/system.reg",
+              "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win32\n\n"
+              "[Software\\\\Kelbrix\\\\Orvanth Corvane\\\\v1.0] 1700000000\n"
+              "\"INSTALLPATH\"=\"C:\\\\Games\\\\Corvane\"\n"
+              "\"EXPANDED\"=str(2):\"%ProgramFiles%\\\\Corvane\"\n"
+              "\"NUMBER\"=dword:00000001\n");
+    const std::string key = "Software\\Kelbrix\\Orvanth Corvane\\v1.0";
+    struct Case { std::string root, subKey, value, result; };
+    const Case cases[] = {
+        {"HKEY_LOCAL_MACHINE", key, "INSTALLPATH", "C:\\Games\\Corvane"},
+        {"HKEY_LOCAL_MACHINE", key, "EXPANDED", "default"},
+        {"HKEY_LOCAL_MACHINE", key, "NUMBER", "default"},
+        {"HKEY_LOCAL_MACHINE", key, "MISSING", "default"},
+        {"HKEY_LOCAL_MACHINE", "Software\\Nobody", "INSTALLPATH", "default"},
+        {"HKEY_CURRENT_USER", key, "INSTALLPATH", "default"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value + " under " + c.root);
+        EXPECT_EQ(modMisc::GetRegString(c.root, c.subKey, c.value, "default"), c.result);
+    }
+    EXPECT_EQ(modMisc::GetRegString("HKEY_LOCAL_MACHINE", key, "MISSING"), "");
+}
+
+TEST_F(ProceduresTest, FindFileInTreeGivesTheFullPathOrNothing) {
+    EXPECT_EQ(modMisc::FindFileInTree("C:\\Games", "corvane2.exe"), "C:\\Games\\Corvane\\Corvane2.exe");
+    EXPECT_EQ(modMisc::FindFileInTree("C:\\Games", "nothing.exe"), "");
+    EXPECT_EQ(modMisc::FindFileInTree("C:\\No such folder", "Corvane2.exe"), "");
+}
+
+TEST_F(ProceduresTest, SetMainMenusEnabledSwitchesTheThreeMenus) {
+    modMisc::SetMainMenusEnabled(false);
+    EXPECT_FALSE(main.menuHelp.Enabled());
+    EXPECT_FALSE(main.menuSelector.Enabled());
+    EXPECT_FALSE(main.menuMod.Enabled());
+    modMisc::SetMainMenusEnabled(true);
+    EXPECT_TRUE(main.menuHelp.Enabled() && main.menuSelector.Enabled() && main.menuMod.Enabled());
+
+    modMisc::SetMain(nullptr);   // every step fails and is passed over
+    EXPECT_NO_THROW(modMisc::SetMainMenusEnabled(false));
+}
+
+}  // namespace
+}  // namespace commontest

@@ -1,0 +1,45 @@
+#pragma once
+// Runs the tool on the headless backend inside a sandbox, as a user would meet it.
+
+#include <gtest/gtest.h>
+
+#include "forms/Headless.h"
+#include "library/Program.h"
+#include "library/frmSelector.h"
+#include "support/Sandbox.h"
+
+namespace testsupport {
+
+class ToolTest : public ::testing::Test {
+protected:
+    explicit ToolTest(bool withRegistry = true) : sb(withRegistry) {}
+    ~ToolTest() override { library::NewRun(); }
+
+    // A fresh run of the tool: its start-up runs to its end (a modal window at start-up goes
+    // through sb.backend.onModal). True when the program is still running afterwards.
+    bool Start() {
+        library::NewRun();
+        forms::App().SetBackend(&sb.backend);
+        try {
+            library::Start();
+        } catch (const forms::ProgramEnded&) {
+            return false;
+        }
+        return true;
+    }
+
+    library::FrmSelector& main() { return library::frmSelector(); }
+    forms::HeadlessBackend& ui() { return sb.backend; }
+
+    // Selects the row with exactly this text, as a click on it does.
+    void Select(const std::string& row) { main().lstMods.SetText(row); }
+    std::vector<std::string> Rows(const forms::ListControl& l) const {
+        std::vector<std::string> out;
+        for (int i = 0; i < l.ListCount(); ++i) out.push_back(l.List(i));
+        return out;
+    }
+
+    Sandbox sb;
+};
+
+}  // namespace testsupport

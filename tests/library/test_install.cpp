@@ -1,0 +1,377 @@
+// Install and uninstall as a user drives them: select, press the button, answer the boxes,
+// then look at the game folder and the mod's Backup byte for byte.
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "library/Tool.h"
+#include "platform/Files.h"
+
+namespace fs = std::filesystem;
+using namespace testsupport;
+
+namespace {
+
+struct Killed {};  // the program dying in the middle of a copy
+
+bool Names(const std::string& path, const std::string& part) {
+    return plat::FoldUpper(path).find(plat::FoldUpper(part)) != std::string::npos;
+}
+
+class Install : public ToolTest {
+protected:
+    Install() {
+        WriteFile(sb.Game("odf/ships/a.odf"), "game a");
+        WriteFile(sb.Game("odf/ships/b.odf"), "game b");
+        WriteFile(sb.Game("Textures/Rgb/t.tga"), "game t");
+        WriteFile(sb.Game("readme.txt"), "game readme");
+    }
+
+    void Mod(const std::string& rel, const std::string& content) { WriteFile(sb.Mods(rel), content); }
+    std::string Game(const std::string& rel) { return ReadFile(sb.Game(rel)); }
+    std::string Backup(const std::string& rel) { return ReadFile(sb.Mods("Alpha/Backup/" + rel)); }
+    auto GameNow() { return Snapshot(sb.gameHost); }
+
+    void PressInstall(const std::string& row) {
+        Select(row);
+        ui().Answer(forms::vbYes, "Do you want to install it?");
+        main().cmdInstallMod.Click();
+    }
+    void PressUninstall(const std::string& row) {
+        Select(row);
+        ui().Answer(forms::vbYes, "Are you sure you want to uninstall");
+        main().cmdUninstallMod.Click();
+    }
+    bool Installed(const std::string& modRel) { return Exists(sb.Mods(modRel + "/Backup")); }
+    const forms::HeadlessBackend::Box& LastBox() { return ui().shown.back(); }
+};
+
+TEST_F(Install, BacksUpReplacedFilesAndUninstallPutsThemBack) {
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    Mod("Alpha/odf/ships/new.odf", "mod new");
+    Mod("Alpha/readme.txt", "mod readme");
+    Mod("Alpha/ModInfo.txt", "Author: Ann");
+    Mod("Alpha/odf/ships/ModInfo.txt", "skipped too");
+    Mod("Alpha/odf/modinfo.txt", "other case: installed");
+    Mod("Alpha/stuff/x.txt", "unknown folder");
+    Mod("Alpha/odf/ships/extra/y.odf", "unknown sub-folder");
+    const auto gameBefore = GameNow();
+    const auto modBefore = Snapshot(sb.Mods("Alpha"));
+    ASSERT_TRUE(Start());
+
+    PressInstall("Alpha");
+
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_EQ(ui().shown[0].text, "You have selected the Alpha mod. Do you want to install it?");
+    EXPECT_EQ(ui().shown[0].title, "Install Alpha mod?");
+    EXPECT_EQ(ui().shown[0].style, forms::vbYesNo | forms::vbQuestion);
+    EXPECT_EQ(Game("odf/ships/a.odf"), "mod a");
+    EXPECT_EQ(Game("odf/ships/new.odf"), "mod new");
+    EXPECT_EQ(Game("readme.txt"), "mod readme");
+    EXPECT_EQ(Game("odf/modinfo.txt"), "other case: installed");
+    EXPECT_EQ(Game("odf/ships/b.odf"), "game b");
+    EXPECT_EQ(Backup("odf/ships/a.odf"), "game a");
+    EXPECT_EQ(Backup("readme.txt"), "game readme");
+    for (const char* absent : {"ModInfo.txt", "odf/ships/ModInfo.txt", "stuff", "odf/ships/extra"})
+        EXPECT_FALSE(Exists(sb.Game(absent))) << absent;
+    for (const char* absent : {"odf/ships/new.odf", "odf/modinfo.txt", "Textures", "stuff", "odf/ships/extra"})
+        EXPECT_FALSE(Exists(sb.Mods("Alpha/Backup/") + absent)) << absent;
+    EXPECT_EQ(ui().beeps, 1);
+    EXPECT_EQ(main().cmdInstallMod.Caption(), "Install Mod");
+    EXPECT_TRUE(main().cmdInstallMod.Enabled());
+    EXPECT_TRUE(main().menuMod.Enabled());
+    EXPECT_EQ(main().Pointer(), forms::MousePointer::Default);
+    EXPECT_FALSE(main().pgbPercent.Visible());
+    EXPECT_TRUE(main().cmdUninstallMod.Enabled());
+
+    PressUninstall("Alpha");
+
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_EQ(LastBox().title, "Uninstall Alpha mod?");
+    EXPECT_EQ(LastBox().style, forms::vbYesNo | forms::vbQuestion);
+    EXPECT_EQ(GameNow(), gameBefore);
+    EXPECT_EQ(Snapshot(sb.Mods("Alpha")), modBefore);
+    EXPECT_EQ(main().cmdUninstallMod.Caption(), "Uninstall Mod");
+    EXPECT_TRUE(main().menuSelector.Enabled());
+}
+
+TEST_F(Install, ShowsItsPhasesWhileWorking) {
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    ASSERT_TRUE(Start());
+    std::vector<std::string> seen;
+    sb.platform().files.beforeCopy = [&](const std::string&, const std::string&) {
+        auto& m = main();
+        seen.push_back(m.cmdInstallMod.Caption() + "|" + m.cmdUninstallMod.Caption() + "|" +
+                       (m.Pointer() == forms::MousePointer::Hourglass ? "busy" : "idle") + "|" +
+                       (m.menuMod.Enabled() || m.menuHelp.Enabled() || m.menuSelector.Enabled() ? "menus" : "-") + "|" +
+                       (m.pgbPercent.Visible() ? "bar" : "-") + "|" + (m.cmdInstallMod.Enabled() ? "on" : "off"));
+        return true;
+    };
+    PressInstall("Alpha");
+    PressUninstall("Alpha");
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "Copying files|Uninstall Mod|busy|-|bar|off",        // backup of a.odf
+                        "Copying files|Uninstall Mod|busy|-|bar|off",        // a.odf over the game's
+                        "Install Mod|Restoring backup|busy|-|bar|on",        // the backup back
+                    }));
+}
+
+TEST_F(Install, ReplacesReadOnlyGameFile) {
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(sb.platform().files.SetReadOnly(sb.gameWin + "\\odf\\ships\\a.odf", true));
+
+    PressInstall("Alpha");
+
+    EXPECT_EQ(Game("odf/ships/a.odf"), "mod a");
+    EXPECT_EQ(Backup("odf/ships/a.odf"), "game a");
+}
+
+TEST_F(Install, AddonKeepsItsOwnBackup) {
+    Mod("Alpha/odf/ships/a.odf", "alpha a");
+    Mod("Alpha/Addon/Extra/odf/ships/b.odf", "extra b");
+    const auto gameBefore = GameNow();
+    ASSERT_TRUE(Start());
+
+    PressInstall("    Extra");
+
+    EXPECT_EQ(ui().shown[0].text, "You have selected the Extra mod. Do you want to install it?");
+    EXPECT_EQ(Game("odf/ships/b.odf"), "extra b");
+    EXPECT_EQ(Game("odf/ships/a.odf"), "game a");  // the mod itself is not installed with it
+    EXPECT_EQ(ReadFile(sb.Mods("Alpha/Addon/Extra/Backup/odf/ships/b.odf")), "game b");
+    EXPECT_FALSE(Installed("Alpha"));
+
+    PressUninstall("    Extra");
+    EXPECT_EQ(LastBox().text, "Are you sure you want to uninstall the Extra mod?");
+    EXPECT_EQ(GameNow(), gameBefore);
+    EXPECT_FALSE(Installed("Alpha/Addon/Extra"));
+}
+
+TEST_F(Install, RemovesEmptyFoldersChildrenFirstAndKeepsEmptyBackup) {
+    MakeDirs(sb.Game("Extras/Help/Manuals"));  // empty known folders, three deep
+    MakeDirs(sb.Game("sounds/music"));
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    Mod("Beta/odf/weapons/Phasers/p.odf", "only new files");
+    ASSERT_TRUE(Start());
+
+    PressInstall("Alpha");
+    PressInstall("Beta");
+
+    for (const char* gone : {"Extras", "sounds", "Ai", "Textures/Compressed"})
+        EXPECT_FALSE(Exists(sb.Game(gone))) << gone;
+    EXPECT_EQ(Game("odf/weapons/Phasers/p.odf"), "only new files");  // missing folders were made
+    EXPECT_EQ(Snapshot(sb.Mods("Alpha/Backup")),
+              (std::vector<std::pair<std::string, std::string>>{{"odf/", ""}, {"odf/ships/", ""}, {"odf/ships/a.odf", "game a"}}));
+    EXPECT_TRUE(Snapshot(sb.Mods("Beta/Backup")).empty());
+    EXPECT_TRUE(Installed("Beta"));
+    EXPECT_TRUE(main().cmdUninstallMod.Enabled());
+}
+
+TEST_F(Install, UninstallOfNestedFilesLeavesNoBackup) {
+    Mod("Alpha/Textures/Rgb/t.tga", "mod t");
+    const auto gameBefore = GameNow();
+    ASSERT_TRUE(Start());
+    PressInstall("Alpha");
+    ASSERT_EQ(Backup("Textures/Rgb/t.tga"), "game t");
+
+    PressUninstall("Alpha");
+
+    EXPECT_EQ(GameNow(), gameBefore);
+    EXPECT_FALSE(Installed("Alpha"));
+    Select("Alpha");
+    EXPECT_FALSE(main().cmdUninstallMod.Enabled());  // no longer counts as installed
+}
+
+TEST_F(Install, SecondInstallKeepsTheFirstBackups) {
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    Mod("Alpha/odf/ships/new.odf", "mod new");
+    const auto gameBefore = GameNow();
+    ASSERT_TRUE(Start());
+    PressInstall("Alpha");
+    Mod("Alpha/odf/ships/a.odf", "mod a, version 2");  // the game's copy is now neither
+
+    Select("Alpha");
+    ui().Answer(forms::vbYes, "Do you want to install it?");
+    ui().Answer(forms::vbYes, "is already installed");
+    main().cmdInstallMod.Click();
+
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_EQ(LastBox().text, "It appears that the Alpha mod is already installed. Continue?");
+    EXPECT_EQ(LastBox().title, "Continue installation?");
+    EXPECT_EQ(LastBox().style, forms::vbYesNo | forms::vbExclamation);
+    EXPECT_EQ(Game("odf/ships/a.odf"), "mod a, version 2");
+    EXPECT_EQ(Backup("odf/ships/a.odf"), "game a");
+    EXPECT_FALSE(Exists(sb.Mods("Alpha/Backup/odf/ships/new.odf")));
+
+    PressUninstall("Alpha");
+    EXPECT_EQ(GameNow(), gameBefore);
+}
+
+struct DeclineCase {
+    const char* name;
+    bool installFirst;
+    bool uninstall;          // else install
+    bool answerFirstYes;     // M3 / M6 answered Yes, the second box No
+    const char* lastText;
+};
+
+class Decline : public Install, public ::testing::WithParamInterface<DeclineCase> {};
+
+TEST_P(Decline, ChangesNothingOnDisk) {
+    const auto& c = GetParam();
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    ASSERT_TRUE(Start());
+    if (c.installFirst) PressInstall("Alpha");
+    const auto gameBefore = GameNow();
+    const auto modsBefore = Snapshot(sb.modsHost);
+    Select("Alpha");
+
+    if (c.answerFirstYes) ui().Answer(forms::vbYes);
+    ui().Answer(forms::vbNo, c.lastText);
+    // The menu item works whether or not the button is enabled.
+    (c.uninstall ? main().menuModUninstall : main().menuModInstall).Click();
+
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_EQ(GameNow(), gameBefore);
+    EXPECT_EQ(Snapshot(sb.modsHost), modsBefore);
+    EXPECT_EQ(main().Pointer(), forms::MousePointer::Default);
+    EXPECT_EQ(main().cmdInstallMod.Caption(), "Install Mod");
+    EXPECT_TRUE(main().menuModInstall.Enabled());
+    EXPECT_TRUE(main().menuModUninstall.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryQuestion, Decline,
+    ::testing::Values(DeclineCase{"M3", false, false, false, "Do you want to install it?"},
+                      DeclineCase{"M4", true, false, true, "It appears that the Alpha mod is already installed."},
+                      DeclineCase{"M6", true, true, false, "Are you sure you want to uninstall the Alpha mod?"},
+                      DeclineCase{"M7", false, true, true, "This mod does not appear to be installed."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Install, NoModsRowAsksForAModFirst) {
+    ASSERT_TRUE(Start());
+    Select("(No mods found.)");
+    for (forms::Menu* item : {&main().menuModInstall, &main().menuModUninstall}) {
+        ui().Answer(forms::vbOK, "You must place a mod into the mods\\(mod's name) folder before you can install.");
+        item->Click();
+        EXPECT_EQ(LastBox().title, "Install mod first");
+        EXPECT_EQ(LastBox().style, forms::vbOKOnly | forms::vbExclamation);
+        EXPECT_TRUE(item->Enabled());
+    }
+    EXPECT_TRUE(ui().ScriptDone());
+}
+
+TEST_F(Install, VanishedModFolderStopsBeforeAnyChange) {
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    MakeDirs(sb.Mods("Beta"));
+    const auto gameBefore = GameNow();
+    ASSERT_TRUE(Start());
+    Select("Alpha");
+    fs::rename(sb.Mods("Alpha"), sb.Mods("Gamma"));
+
+    ui().Answer(forms::vbYes, "Do you want to install it?");
+    ui().Answer(forms::vbOK, "The folder you have selected no longer exists.");
+    main().cmdInstallMod.Click();
+
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_EQ(LastBox().title, "Folder not found.");
+    EXPECT_EQ(GameNow(), gameBefore);
+    EXPECT_FALSE(Installed("Gamma"));
+    EXPECT_TRUE(main().cmdInstallMod.Enabled());
+}
+
+TEST_F(Install, UninstallWithoutBackupDeletesTheModsFiles) {
+    Mod("Alpha/odf/ships/new.odf", "mod new");
+    WriteFile(sb.Game("odf/ships/new.odf"), "mod new");  // put there by hand
+    ASSERT_TRUE(Start());
+    Select("Alpha");
+    ui().Answer(forms::vbYes, "Are you sure");
+    ui().Answer(forms::vbYes, "If there is no backup for a file, it will be deleted and not replaced. Continue anyway?");
+
+    main().menuModUninstall.Click();
+
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_EQ(LastBox().title, "Mod not installed");
+    EXPECT_FALSE(Exists(sb.Game("odf/ships/new.odf")));
+    EXPECT_FALSE(Installed("Alpha"));
+}
+
+TEST_F(Install, FailedBackupLeavesThatGameFileAlone) {
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    Mod("Alpha/odf/ships/b.odf", "mod b");
+    ASSERT_TRUE(Start());
+    sb.platform().files.beforeCopy = [](const std::string&, const std::string& dst) {
+        return !(Names(dst, "Backup") && Names(dst, "a.odf"));
+    };
+
+    PressInstall("Alpha");
+
+    EXPECT_EQ(Game("odf/ships/a.odf"), "game a");
+    EXPECT_FALSE(Exists(sb.Mods("Alpha/Backup/odf/ships/a.odf")));
+    EXPECT_EQ(Game("odf/ships/b.odf"), "mod b");
+    EXPECT_EQ(Backup("odf/ships/b.odf"), "game b");
+}
+
+TEST_F(Install, FailedRestoreKeepsItsBackupUntilARetry) {
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    Mod("Alpha/odf/ships/b.odf", "mod b");
+    const auto gameBefore = GameNow();
+    ASSERT_TRUE(Start());
+    PressInstall("Alpha");
+    sb.platform().files.beforeCopy = [](const std::string& src, const std::string&) {
+        return !(Names(src, "Backup") && Names(src, "a.odf"));
+    };
+
+    PressUninstall("Alpha");
+
+    EXPECT_EQ(Game("odf/ships/b.odf"), "game b");
+    EXPECT_FALSE(Exists(sb.Game("odf/ships/a.odf")));
+    EXPECT_EQ(Backup("odf/ships/a.odf"), "game a");
+    EXPECT_EQ(Backup("odf/ships/b.odf"), "game b");  // the retry deletes b from the game again
+    EXPECT_TRUE(main().cmdUninstallMod.Enabled());   // still installed
+
+    sb.platform().files.beforeCopy = nullptr;
+    PressUninstall("Alpha");
+    EXPECT_EQ(GameNow(), gameBefore);
+    EXPECT_FALSE(Installed("Alpha"));
+}
+
+// Files only: the known game folders that the install makes before copying stay, empty.
+std::vector<std::pair<std::string, std::string>> FilesOf(const std::string& folder) {
+    auto all = Snapshot(folder);
+    std::erase_if(all, [](const auto& e) { return e.first.ends_with("/"); });
+    return all;
+}
+
+class KilledInstall : public Install, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KilledInstall, NextRunUninstallsBackToTheGameAsItWas) {
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    Mod("Alpha/odf/ships/b.odf", "mod b");
+    Mod("Alpha/odf/ships/new.odf", "mod new");
+    Mod("Alpha/readme.txt", "game readme");  // the same bytes as the game's own file
+    Mod("Alpha/Textures/Rgb/t.tga", "mod t");
+    const auto gameBefore = FilesOf(sb.gameHost);
+    ASSERT_TRUE(Start());
+    int copies = 0;
+    sb.platform().files.beforeCopy = [&](const std::string&, const std::string&) {
+        if (copies++ == GetParam()) throw Killed{};
+        return true;
+    };
+
+    EXPECT_THROW(PressInstall("Alpha"), Killed);
+    sb.platform().files.beforeCopy = nullptr;
+    ASSERT_TRUE(Start());
+    PressUninstall("Alpha");
+
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_EQ(FilesOf(sb.gameHost), gameBefore);
+    EXPECT_FALSE(Installed("Alpha"));
+}
+
+// Four backups and five copies: every one of them can be the last.
+INSTANTIATE_TEST_SUITE_P(AtEveryCopy, KilledInstall, ::testing::Range(0, 9));
+
+}  // namespace

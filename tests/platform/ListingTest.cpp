@@ -1,0 +1,148 @@
+// Name resolution in any case and the directory listing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TempTree.h"
+
+namespace fs = std::filesystem;
+using plat::vbDirectory;
+using plat::vbNormal;
+using Names = std::vector<std::string>;
+
+namespace {
+
+class Listing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tree.Folder("mods/alpha");
+        tree.Folder("mods/Beta");
+        tree.Folder("mods/.git");
+        tree.File("mods/_notes");
+        tree.File("mods/b");
+        tree.File("mods/.hidden");
+        tree.File("mods/ModPic.bmp");
+        tree.File("mods/ModPic");
+        tree.File("mods/readme.TXT");
+        tree.File("mods/ro.txt");
+        fs::permissions(tree.Host("mods/ro.txt"), fs::perms::owner_read);
+        tree.File("mods/bad:name");
+        tree.File("mods/what?");
+        fs::create_directory_symlink("alpha", tree.Host("mods/linked"));
+        fs::create_symlink("missing", tree.Host("mods/dangling"));
+        tree.File("top.txt");
+    }
+    platformtest::TempTree tree;
+    plat::FileSystem fs{tree.Drives()};
+};
+
+}  // namespace
+
+TEST_F(Listing, ResolvesEachComponentInAnyCase) {
+    tree.Folder("Games/Corvane/ODF");
+    const struct { const char* win; std::string host; } cases[] = {
+        {"C:\\Games\\Corvane\\ODF", tree.Host("Games/Corvane/ODF")},
+        {"c:\\GAMES\\corvane\\odf\\", tree.Host("Games/Corvane/ODF")},
+        {"C:/games//corvane/./odf", tree.Host("Games/Corvane/ODF")},
+        {"C:\\games\\Corvane\\odf\\New\\File.TXT", tree.Host("Games/Corvane/ODF/New/File.TXT")},
+        {"C:\\games\\x\\..\\corvane", tree.Host("Games/Corvane")},
+        {"C:", tree.root},
+        {"C:\\", tree.root},
+        {"Q:\\Games", ""},
+        {"Games\\Corvane", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fs.HostPath(c.win), c.host) << c.win;
+}
+
+TEST_F(Listing, ExactNameWinsOverOtherCases) {
+    tree.Folder("Case/ABC");
+    tree.Folder("Case/abc");
+    tree.Folder("Case/Abc");
+    EXPECT_EQ(fs.HostPath("C:\\case\\abc"), tree.Host("Case/abc"));
+    EXPECT_EQ(fs.HostPath("C:\\case\\aBC"), tree.Host("Case/ABC")) << "first in listing order";
+    EXPECT_EQ(fs.HostPath("C:\\case\\a?c"), tree.Host("Case/a?c")) << "a name is no pattern";
+}
+
+TEST_F(Listing, DirectoryAttributeListsFoldersAndFilesWithDotsFirst) {
+    EXPECT_EQ(fs.List("C:\\mods\\", vbDirectory),
+              (Names{".", "..", "alpha", "b", "Beta", "linked", "ModPic", "ModPic.bmp", "readme.TXT", "ro.txt", "_notes"}));
+    EXPECT_EQ(fs.List("C:\\MODS\\*", vbDirectory), fs.List("C:\\mods\\", vbDirectory));
+}
+
+TEST_F(Listing, NormalAttributeListsOnlyVisiblePlainFiles) {
+    EXPECT_EQ(fs.List("C:\\mods\\", vbNormal), (Names{"b", "ModPic", "ModPic.bmp", "readme.TXT", "ro.txt", "_notes"}));
+}
+
+TEST_F(Listing, DotEntriesOnlyBelowADriveRoot) {
+    EXPECT_EQ(fs.List("C:\\", vbDirectory), (Names{"mods", "top.txt"}));
+    EXPECT_EQ(fs.List("C:\\mods\\alpha\\", vbDirectory), (Names{".", ".."}));
+    EXPECT_EQ(fs.List("C:\\mods\\alpha\\", vbNormal), Names{});
+}
+
+TEST_F(Listing, Wildcards) {
+    const struct { const char* pattern; int attr; Names names; } cases[] = {
+        {"C:\\mods\\*.*", vbNormal, {"b", "ModPic", "ModPic.bmp", "readme.TXT", "ro.txt", "_notes"}},
+        {"C:\\mods\\*.*", vbDirectory, {".", "..", "alpha", "b", "Beta", "linked", "ModPic", "ModPic.bmp", "readme.TXT", "ro.txt", "_notes"}},
+        {"C:\\mods\\modpic.*", vbNormal, {"ModPic", "ModPic.bmp"}},
+        {"C:\\mods\\*.TXT", vbNormal, {"readme.TXT", "ro.txt"}},
+        {"C:\\mods\\?", vbNormal, {"b"}},
+        {"C:\\mods\\r*e*.t?t", vbNormal, {"readme.TXT"}},
+        {"C:\\mods\\*a*", vbDirectory, {"alpha", "Beta", "readme.TXT"}},
+        {"C:\\mods\\*.", vbNormal, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fs.List(c.pattern, c.attr), c.names) << c.pattern;
+}
+
+TEST_F(Listing, ExactNameGivesTheStoredName) {
+    EXPECT_EQ(fs.List("C:\\MODS\\README.txt"), Names{"readme.TXT"});
+    EXPECT_EQ(fs.List("C:\\mods\\ALPHA", vbDirectory), Names{"alpha"});
+    EXPECT_EQ(fs.List("C:\\mods\\ALPHA", vbNormal), Names{}) << "a folder is no plain file";
+    EXPECT_EQ(fs.List("C:\\Mods", vbDirectory), Names{"mods"});
+    EXPECT_EQ(fs.List("C:\\mods\\modpic"), Names{"ModPic"}) << "no wildcard: not ModPic.bmp too";
+    EXPECT_EQ(fs.List("C:\\mods\\.hidden"), Names{});
+    EXPECT_EQ(fs.List("C:\\mods\\nothing.txt"), Names{});
+}
+
+TEST_F(Listing, NamesWindowsCannotHoldAreNeverReturned) {
+    for (const char* pattern : {"C:\\mods\\*", "C:\\mods\\bad:name", "C:\\mods\\what?", "C:\\mods\\bad*"})
+        for (const auto& name : fs.List(pattern, vbDirectory))
+            EXPECT_TRUE(name.find_first_of(":?") == std::string::npos) << pattern << " gave " << name;
+}
+
+TEST_F(Listing, MissingFolderListsNothing) {
+    EXPECT_EQ(fs.List("C:\\gone\\", vbDirectory), Names{});
+    EXPECT_EQ(fs.List("C:\\gone\\*.*"), Names{});
+    EXPECT_EQ(fs.List("C:\\top.txt\\*", vbDirectory), Names{}) << "a file is no folder";
+    EXPECT_EQ(fs.List("Q:\\", vbDirectory), Names{});
+}
+
+TEST_F(Listing, DirGoesThroughTheSameListingOneNameAtATime) {
+    EXPECT_EQ(fs.Dir("C:\\mods\\modpic.*"), "ModPic");
+    EXPECT_EQ(fs.Dir(), "ModPic.bmp");
+    EXPECT_EQ(fs.Dir(), "");
+    EXPECT_EQ(fs.Dir(), "");
+    EXPECT_EQ(fs.Dir("C:\\gone\\", vbDirectory), "");
+}
+
+TEST_F(Listing, ListingFollowsChangesOnDisk) {
+    EXPECT_EQ(fs.List("C:\\mods\\gamma", vbDirectory), Names{});
+    tree.Folder("mods/Gamma");
+    EXPECT_EQ(fs.List("C:\\mods\\gamma", vbDirectory), Names{"Gamma"});
+    fs::rename(tree.Host("mods/Gamma"), tree.Host("mods/GAMMA"));
+    EXPECT_EQ(fs.List("C:\\mods\\gamma", vbDirectory), Names{"GAMMA"});
+    EXPECT_TRUE(fs.IsFolder("C:\\mods\\gamma"));
+}
+
+TEST(Names, FoldAndWildcardRules) {
+    EXPECT_EQ(plat::FoldUpper("aé_z÷ÿ"), "AÉ_Z÷ÿ");
+    EXPECT_TRUE(plat::EqualsNoCase("Übung.TXT", "üBUNG.txt"));
+    EXPECT_FALSE(plat::EqualsNoCase("a", "ab"));
+    const struct { const char* pattern; const char* name; bool match; } cases[] = {
+        {"*", "anything", true},        {"*.*", "noext", true},        {"*.*", ".", true},
+        {"ModPic.*", "MODPIC", true},   {"ModPic.*", "ModPic.jpg", true}, {"ModPic.*", "ModPicture", false},
+        {"?", "é", true},               {"??", "é", false},            {"a*b*c", "aXbYbZc", true},
+        {"a*b*c", "aXbYc!", false},     {"*.odf", "x.ODF", true},      {"*phas*.odf", "bigPhaser.odf", true},
+        {"cv*.txt", "mycv.txt", false}, {"[ab]", "a", false},          {"", "", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plat::WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " / " << c.name;
+}
