@@ -8,10 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -57,6 +59,10 @@ struct GameFolder {
             std::ofstream(hostFolders[n % modMisc::FolderCount + 1] + "/file" + std::to_string(n) + ".odf") << n;
         }
         expected = TotalFiles + 1;   // and the game's executable in its root
+        // An installed game was written long before it is counted.
+        const timespec dayAgo[2] = {{std::time(nullptr) - 86400, 0}, {std::time(nullptr) - 86400, 0}};
+        for (const auto& [prefix, host] : hostOf) utimensat(AT_FDCWD, host.c_str(), dayAgo, 0);
+        utimensat(AT_FDCWD, sandbox.gameHost.c_str(), dayAgo, 0);
     }
 };
 

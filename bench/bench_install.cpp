@@ -94,10 +94,8 @@ public:
         Cp(sb.gameHost, cpBackup);
         Cp(sb.Mods(ModName), sb.gameHost);
     }
-    void CpUninstall() {
-        Cp(cpBackup, sb.gameHost);
-        fs::remove_all(cpBackup);
-    }
+    void CpUninstall() { Cp(cpBackup, sb.gameHost); }
+    void CpForgetBackup() { fs::remove_all(cpBackup); }
 
     testsupport::Sandbox sb;
     std::vector<std::string> rels;
@@ -109,23 +107,25 @@ World& world() {
     return w;
 }
 
-std::map<std::string, double> meanSeconds;
+std::map<std::string, double> bestSeconds;
 
 // Times only the command that `ready` returns; `ready` and `after` bring the folders to the
-// state each run starts from.
+// state each run starts from. Each run starts with the earlier writes on disk, and the ratios
+// use the best run of each, the one least disturbed by the rest of the machine.
 template <class Ready, class After>
 void Measure(benchmark::State& state, const char* name, Ready ready, After after) {
-    double total = 0;
+    double best = 0;
     for (auto _ : state) {
         const std::function<void()> command = ready();
+        ::sync();
         const auto start = std::chrono::steady_clock::now();
         command();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
-        total += took.count();
+        if (best == 0 || took.count() < best) best = took.count();
         after();
     }
-    meanSeconds[name] = total / static_cast<double>(state.iterations());
+    bestSeconds[name] = best;
 }
 
 void BM_ToolInstall(benchmark::State& state) {
@@ -134,7 +134,10 @@ void BM_ToolInstall(benchmark::State& state) {
 }
 void BM_CpInstall(benchmark::State& state) {
     World& w = world();
-    Measure(state, "cp install", [&] { return std::function<void()>([&] { w.CpInstall(); }); }, [&] { w.CpUninstall(); });
+    Measure(state, "cp install", [&] { return std::function<void()>([&] { w.CpInstall(); }); }, [&] {
+        w.CpUninstall();
+        w.CpForgetBackup();
+    });
 }
 void BM_ToolUninstall(benchmark::State& state) {
     World& w = world();
@@ -142,13 +145,14 @@ void BM_ToolUninstall(benchmark::State& state) {
 }
 void BM_CpUninstall(benchmark::State& state) {
     World& w = world();
-    Measure(state, "cp uninstall", [&] { w.CpInstall(); return std::function<void()>([&] { w.CpUninstall(); }); }, [] {});
+    Measure(state, "cp uninstall", [&] { w.CpInstall(); return std::function<void()>([&] { w.CpUninstall(); }); },
+            [&] { w.CpForgetBackup(); });
 }
 
-BENCHMARK(BM_ToolInstall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CpInstall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ToolUninstall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CpUninstall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ToolInstall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CpInstall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ToolUninstall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CpUninstall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
@@ -157,8 +161,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     for (const char* what : {"install", "uninstall"}) {
-        const double tool = meanSeconds[std::string("tool ") + what], cp = meanSeconds[std::string("cp ") + what];
-        if (cp > 0) std::printf("%s: tool / cp = %.2f\n", what, tool / cp);
+        const double tool = bestSeconds[std::string("tool ") + what], cp = bestSeconds[std::string("cp ") + what];
+        if (cp > 0) std::printf("%s: tool %.0f ms, cp %.0f ms, tool / cp = %.2f (best runs)\n", what, tool * 1000, cp * 1000, tool / cp);
     }
     return 0;
 }

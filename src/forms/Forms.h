@@ -184,15 +184,16 @@ public:
     bool Sorted() const { return design().sorted; }
     // AddItem: at its sorted place (case-insensitive comparison) in a sorted list, else at the end.
     void AddItem(const std::string& text);
-    // Insert at an index (0..ListCount); goes there even in a sorted list.
+    // Insert at an index (0..ListCount, clamped); goes there even in a sorted list.
     void AddItem(const std::string& text, int index);
-    void RemoveItem(int index);
+    void RemoveItem(int index);           // an index outside the rows does nothing
     void Clear();
     // Row text; an index below 0 or at or past the end gives the empty text.
     std::string List(int index) const;
     int ListCount() const;
     int ListIndex() const;                // -1: no selection
     // Selects a row; raises onClick when index >= 0 (also for the same row again).
+    // -1 deselects without an event; any other index outside the rows does nothing.
     void SetListIndex(int index);
     int TopIndex() const;
     void SetTopIndex(int index);
@@ -293,6 +294,7 @@ public:
     bool Enabled() const;                 // a timer runs while enabled and its interval is not 0
     void SetEnabled(bool on);
     // One tick: raises onTimer when the timer runs. The backend calls it; tests call it.
+    // The timers of an unloaded form do not run, and a tick does not load it.
     void Tick();
     std::function<void()> onTimer;
     void ResetToDesign() override;
@@ -374,7 +376,7 @@ public:
     MousePointer Pointer() const; void SetPointer(MousePointer p);
     std::shared_ptr<plat::Picture> Icon() const; void SetIcon(std::shared_ptr<plat::Picture> icon);
 
-    // Window opacity: layered windows only. `opacity` is 0..255.
+    // Window opacity: layered windows only. `opacity` is 0..255 (other levels are clamped).
     bool Layered() const { return layered_; }
     void SetLayered(bool on);
     int Opacity() const { return opacity_; }
@@ -477,7 +479,7 @@ public:
     void PopupMenu(Menu& menu, Menu* defaultItem = nullptr);
     void DoEvents();
     // The window-update lock: one window at a time; 0 releases. False when another window
-    // holds it.
+    // holds it or no loaded form has that handle. Unloading the holder releases it.
     bool LockWindowUpdate(long hwnd);
     long LockedWindow() const { return locked_; }
     void Beep();

@@ -117,10 +117,17 @@ void FillRows(QComboBox* box, const ListControl& c) {
     for (int i = 0; i < c.ListCount(); ++i) box->addItem(Q(c.List(i)));
 }
 
+// The row the user sees selected; the current row alone (a list that gets the focus makes
+// its first row current) is not a selection.
+int SelectedRow(const QListWidget* view) {
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
+}
+
 void SyncList(ListControl& c, QListWidget* view) {
     if (view->count() != c.ListCount()) FillRows(view, c);
     const int index = c.ListIndex();
-    if (view->currentRow() != index) view->setCurrentRow(index);
+    if (SelectedRow(view) != index || (index >= 0 && view->currentRow() != index)) view->setCurrentRow(index);
     if (view->verticalScrollBar()->value() != c.TopIndex()) ScrollTo(view, c.TopIndex());
 }
 
@@ -332,7 +339,8 @@ void TrackTopRow(FormWindow* window, ListControl& c, QListWidget* view) {
 
 QWidget* MakeList(FormWindow* w, ListControl& c, QWidget* parent) {
     QListWidget* view = MakeListView(parent);
-    QObject::connect(view, &QListWidget::currentRowChanged, view, [w, &c](int row) {
+    QObject::connect(view, &QListWidget::itemSelectionChanged, view, [w, &c, view] {
+        const int row = SelectedRow(view);
         if (row >= 0) User(w, c, [&c, row] { c.SetListIndex(row); });
     });
     QObject::connect(view, &QListWidget::itemDoubleClicked, view, [w, &c] {
@@ -345,6 +353,7 @@ QWidget* MakeList(FormWindow* w, ListControl& c, QWidget* parent) {
 
 QWidget* MakeDirList(FormWindow* w, DirListBox& c, QWidget* parent) {
     QListWidget* view = MakeListView(parent);
+    view->setIconSize(QSize(kRowPx - 1, kRowPx - 1));
     QObject::connect(view, &QListWidget::itemDoubleClicked, view, [w, &c](QListWidgetItem* item) {
         const std::string path = S(item->data(Qt::UserRole).toString());
         User(w, c, [&c, path] { c.SetPath(path); });

@@ -26,11 +26,14 @@ using namespace forms;
 
 namespace {
 
-// Designed layouts count on a small sans font; in pixels, since they are in pixels too.
+// Designed layouts count on the classic small sans font: Arial's metrics come closest, in
+// pixels since the layouts are in pixels too.
 QFont ToolFont() {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("Helvetica"), QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    font.setPixelSize(10);
     return font;
 }
 

@@ -192,6 +192,7 @@ private:
     void CopyModIntoGame(const std::string& mod, bool earlierBackups);
     void RemoveEmptyInstallFolders(const std::string& mod);
     void FillModFileList(const std::vector<ModFile>& files);
+    void DeleteModFilesFromGame(const std::string& mod, const std::vector<ModFile>& files);
     bool RestoreBackups(const std::string& mod, const std::vector<ModFile>& files);  // false: one failed
     void DeleteBackups(const std::string& mod, std::size_t fileCount);
 };

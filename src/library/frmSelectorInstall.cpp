@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/modMisc.h"
@@ -41,14 +42,33 @@ bool SameBytes(const std::string& a, const std::string& b) {
 // replaced now. A backup is never overwritten: it must keep the game's file as it was before
 // the first install. After an earlier complete install, a game file that equals the mod's file
 // is the mod's own copy, not the game's, and gets no backup.
-bool BackUpGameFile(const std::string& game, const std::string& mod, const std::string& backup,
+bool BackUpGameFile(const std::string& game, const std::string& mod, const std::string& backup, bool backedUp,
                     bool earlierBackups) {
     auto& files = plat::Files();
     if (!files.IsFile(game)) return true;  // the mod adds this file
-    if (files.IsFile(backup)) return true;
+    if (backedUp) return true;
     if (earlierBackups && SameBytes(game, mod)) return true;
     return files.FileCopy(game, backup);
 }
+
+// Which files a mod's Backup holds: one listing per known folder instead of a look-up per file.
+class BackupIndex {
+public:
+    explicit BackupIndex(const std::string& mod) : backup_(mod + "\\Backup\\") {}
+    bool Has(int entry, const std::string& name) {
+        if (entry != entry_) {
+            names_.clear();
+            for (const std::string& n : plat::List(backup_ + Entry(entry), plat::vbNormal)) names_.insert(plat::FoldUpper(n));
+            entry_ = entry;
+        }
+        return names_.contains(plat::FoldUpper(name));
+    }
+
+private:
+    std::string backup_;
+    int entry_ = 0;
+    std::unordered_set<std::string> names_;
+};
 
 }  // namespace
 
@@ -183,8 +203,8 @@ void FrmSelector::CopyModIntoGame(const std::string& mod, bool earlierBackups) {
     const auto gamePath = [&](const ModFile& f) { return CVDirectory + "\\" + Entry(f.entry) + f.name; };
     const auto modPath = [&](const ModFile& f) { return mod + "\\" + Entry(f.entry) + f.name; };
 
-    auto& fsys = plat::Files();
-    fsys.CreateEmpty(mod + BackupsUnderWay);
+    plat::Files().CreateEmpty(mod + BackupsUnderWay);
+    BackupIndex saved(mod);
     std::vector<char> replaceable(files.size(), 0);
     for (std::size_t i = 0; i < files.size(); ++i) {
         SetProgress(done++, total);
@@ -193,7 +213,7 @@ void FrmSelector::CopyModIntoGame(const std::string& mod, bool earlierBackups) {
             plat::SetAttrNormal(gamePath(f));
             plat::SetAttrNormal(modPath(f));
             replaceable[i] = BackUpGameFile(gamePath(f), modPath(f), mod + "\\Backup\\" + Entry(f.entry) + f.name,
-                                            earlierBackups);
+                                            saved.Has(f.entry, f.name), earlierBackups);
         });
     }
     plat::Kill(mod + BackupsUnderWay);
@@ -241,13 +261,9 @@ void FrmSelector::UninstallSelectedMod() {
 
     const auto files = ListModFiles(mod);
     FillModFileList(files);
-    // An install cut short while backing up replaced nothing: the game files are the game's own.
-    const bool onlyBackedUp = plat::Files().IsFile(mod + BackupsUnderWay);
 
     cmdUninstallMod.SetCaption("Deleting files");
-    for (int j = 1; j <= ModFileCount; ++j)
-        if (!onlyBackedUp || plat::Files().IsFile(mod + "\\Backup\\" + ModFileList[j]))
-            plat::Kill(CVDirectory + "\\" + ModFileList[j]);
+    DeleteModFilesFromGame(mod, files);
 
     cmdUninstallMod.SetCaption("Restoring backup");
     const bool allRestored = RestoreBackups(mod, files);
@@ -277,9 +293,20 @@ void FrmSelector::FillModFileList(const std::vector<ModFile>& files) {
     for (int j = 1; j <= ModFileCount; ++j) ModFileList[j] = Entry(files[j - 1].entry) + files[j - 1].name;
 }
 
+// A file with a backup is left for its restore, which replaces it in one step: no moment
+// leaves the game without it. The others go, unless an install cut short while backing up
+// left every game file as it was.
+void FrmSelector::DeleteModFilesFromGame(const std::string& mod, const std::vector<ModFile>& files) {
+    if (plat::Files().IsFile(mod + BackupsUnderWay)) return;
+    BackupIndex saved(mod);
+    for (int j = 1; j <= ModFileCount; ++j)
+        if (!saved.Has(files[j - 1].entry, files[j - 1].name)) plat::Kill(CVDirectory + "\\" + ModFileList[j]);
+}
+
 // Copies each file's backup back over the game; false when any of them could not be restored.
 bool FrmSelector::RestoreBackups(const std::string& mod, const std::vector<ModFile>& files) {
     bool all = true;
+    BackupIndex saved(mod);
     auto next = files.begin();
     for (int i = 1; i <= modMisc::FolderCount; ++i) {
         SetProgress(i, 79.0 * 2);
@@ -288,8 +315,8 @@ bool FrmSelector::RestoreBackups(const std::string& mod, const std::vector<ModFi
             PassOver([&] {
                 plat::SetAttrNormal(CVDirectory + "\\" + rel);
                 plat::SetAttrNormal(mod + "\\" + rel);
-                const std::string saved = mod + "\\Backup\\" + rel;
-                if (plat::Files().IsFile(saved) && !plat::FileCopy(saved, CVDirectory + "\\" + rel)) all = false;
+                if (saved.Has(i, next->name) && !plat::FileCopy(mod + "\\Backup\\" + rel, CVDirectory + "\\" + rel))
+                    all = false;
             });
         }
     }

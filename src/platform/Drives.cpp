@@ -55,6 +55,8 @@ DriveMap DriveMap::FromWinePrefix(const std::string& prefixHostPath) {
         if (name.size() != 2 || name[1] != ':' || !std::isalpha(static_cast<unsigned char>(name[0]))) continue;
         if (auto target = DriveTarget(it->path()); !target.empty()) map.Set(name[0], target);
     }
+    // A prefix without a single drive is no better than none.
+    if (map.Roots().empty()) map.Set('Z', "/");
     return map;
 }
 

@@ -11,7 +11,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/HostIo.h"
 #include "platform/WinPath.h"
@@ -30,6 +32,41 @@ std::vector<FolderEntry> ReadListable(const std::string& hostFolder) {
     auto entries = ReadFolder(hostFolder);
     std::erase_if(entries, [](const FolderEntry& e) { return !IsWindowsName(e.name); });
     return entries;
+}
+
+// The stored names found for path components in another case. An entry holds while its
+// folder keeps the time stamp it had; a folder changed in the last two seconds is not cached,
+// as another change within the time stamp's granularity (two seconds on FAT) would not show.
+class StoredNameCache {
+public:
+    std::optional<std::string> Find(const std::string& folder, const std::string& name) {
+        auto st = Stat(folder);
+        if (!st) return std::nullopt;
+        std::string key = folder + '\0' + FoldUpper(name);
+        if (auto it = names_.find(key); it != names_.end() && Same(it->second, *st)) return it->second.stored;
+        auto stored = StoredName(folder, name);
+        if (stored && std::time(nullptr) - st->st_mtim.tv_sec > 2)
+            names_[std::move(key)] = {*stored, st->st_mtim, st->st_ino, st->st_dev};
+        return stored;
+    }
+
+private:
+    struct Entry {
+        std::string stored;
+        timespec mtime;
+        ino_t ino;
+        dev_t dev;
+    };
+    static bool Same(const Entry& e, const struct stat& st) {
+        return e.mtime.tv_sec == st.st_mtim.tv_sec && e.mtime.tv_nsec == st.st_mtim.tv_nsec &&
+               e.ino == st.st_ino && e.dev == st.st_dev;
+    }
+    std::unordered_map<std::string, Entry> names_;
+};
+
+StoredNameCache& StoredNames() {
+    static StoredNameCache cache;
+    return cache;
 }
 
 bool SameEntry(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -68,7 +105,9 @@ bool CopyContent(int in, int out) {
 
 bool ChangeMode(const std::string& hostPath, mode_t add, mode_t remove) {
     auto st = Stat(hostPath);
-    return st && ::chmod(hostPath.c_str(), ((st->st_mode & 07777) | add) & ~remove) == 0;
+    if (!st) return false;
+    const mode_t mode = ((st->st_mode & 07777) | add) & ~remove;
+    return mode == (st->st_mode & 07777) || ::chmod(hostPath.c_str(), mode) == 0;
 }
 
 }  // namespace
@@ -84,13 +123,18 @@ std::string FileSystem::HostPath(const std::string& winPath) const {
     std::string exact = *root;
     for (const auto& part : parsed->parts) exact = Join(exact, part);
     if (parsed->parts.empty() || LStat(exact)) return exact;
+    // Next most usual: a file about to be made, in a folder that has its stored case.
+    if (const std::string folder = Parent(exact); LStat(folder)) {
+        const auto stored = StoredName(folder, parsed->parts.back());
+        return Join(folder, stored ? *stored : parsed->parts.back());
+    }
 
     std::string path = *root;
     bool exists = true;
     for (const auto& part : parsed->parts) {
         std::string next = Join(path, part);
         if (exists && !LStat(next)) {
-            if (auto stored = StoredName(path, part)) next = Join(path, *stored);
+            if (auto stored = StoredNames().Find(path, part)) next = Join(path, *stored);
             else exists = false;  // the rest keeps its case, so it can be created
         }
         path = std::move(next);
@@ -187,10 +231,12 @@ bool FileSystem::Kill(const std::string& path) {
 }
 
 bool FileSystem::Name(const std::string& from, const std::string& to) {
+    // A drive's root is neither renamed nor a name to rename to.
+    auto source = ParseWindowsPath(from), target = ParseWindowsPath(to);
+    if (!source || source->parts.empty() || !target || target->parts.empty()) return false;
     const std::string src = HostPath(from);
     auto srcStat = LStat(src);
-    auto target = ParseWindowsPath(to);
-    if (!srcStat || !target || target->parts.empty()) return false;
+    if (!srcStat) return false;
 
     const std::string resolved = HostPath(to);
     // The new name is used as written, in the folder the target resolves to.

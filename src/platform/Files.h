@@ -103,5 +103,6 @@ bool WildcardMatch(const std::string& pattern, const std::string& name);
 // Upper-case fold used for comparing and ordering names (ASCII and Latin-1 letters).
 std::string FoldUpper(const std::string& s);
 bool EqualsNoCase(const std::string& a, const std::string& b);
+bool StartsWithNoCase(const std::string& text, const std::string& prefix);
 
 }  // namespace plat

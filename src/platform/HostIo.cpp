@@ -132,13 +132,19 @@ std::vector<FolderEntry> ReadFolder(const std::string& hostFolder) {
 }
 
 void SortByFoldedName(std::vector<FolderEntry>& entries) {
-    std::vector<std::pair<std::string, FolderEntry>> keyed;
-    keyed.reserve(entries.size());
-    for (auto& e : entries) keyed.emplace_back(FoldUpper(e.name), std::move(e));
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second.name < b.second.name;
+    std::vector<std::string> keys;
+    keys.reserve(entries.size());
+    for (auto& e : entries) keys.push_back(FoldUpper(e.name));
+    std::vector<std::uint32_t> order(entries.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const int c = keys[a].compare(keys[b]);
+        return c != 0 ? c < 0 : entries[a].name < entries[b].name;
     });
-    for (std::size_t i = 0; i < keyed.size(); ++i) entries[i] = std::move(keyed[i].second);
+    std::vector<FolderEntry> sorted;
+    sorted.reserve(entries.size());
+    for (auto i : order) sorted.push_back(std::move(entries[i]));
+    entries = std::move(sorted);
 }
 
 std::optional<std::string> StoredName(const std::string& hostFolder, const std::string& name) {

@@ -62,6 +62,10 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && FoldUpper(a) == FoldUpper(b);
 }
 
+bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
+    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+}
+
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
     const std::string p = FoldUpper(pattern), n = FoldUpper(name);
     if (MatchFolded(p, n)) return true;

@@ -155,10 +155,6 @@ void Scan(const std::string& content, const std::string& valueName, std::vector<
     }
 }
 
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
-}
-
 }  // namespace
 
 Registry::Registry(std::string systemRegHostPath) : path_(std::move(systemRegHostPath)) {}

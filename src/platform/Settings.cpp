@@ -4,8 +4,8 @@
 //   Intensity= 237
 //
 // The value is everything after the first unescaped '=' of its line, blanks included.
-// Backslashes, line ends, and the characters that would end a name ('=' in keys, ']' in
-// sections, '[' at a key's start) are written with a backslash in front.
+// Backslashes, line ends, and the characters that would end a name ('=' and '[' in keys,
+// ']' in application and section names) are written with a backslash in front.
 #include <filesystem>
 
 #include "platform/Files.h"
@@ -52,13 +52,6 @@ std::size_t FindUnescaped(std::string_view line, char c, std::size_t from = 0) {
     return std::string_view::npos;
 }
 
-std::optional<std::string> SectionOf(std::string_view line) {
-    if (line.empty() || line[0] != '[') return std::nullopt;
-    const auto close = FindUnescaped(line, ']', 1);
-    if (close == std::string_view::npos) return std::nullopt;
-    return Unescape(line.substr(1, close - 1));
-}
-
 std::optional<std::pair<std::string, std::string>> EntryOf(std::string_view line) {
     const auto eq = FindUnescaped(line, '=');
     if (eq == std::string_view::npos || line.empty() || line[0] == '[') return std::nullopt;
@@ -86,12 +79,12 @@ struct Place {
     std::optional<std::size_t> entry;
 };
 
-Place Locate(const std::vector<std::string>& lines, const std::string& section, const std::string& key) {
+Place Locate(const std::vector<std::string>& lines, const std::string& header, const std::string& key) {
     Place place;
     bool inSection = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (auto name = SectionOf(lines[i])) {
-            inSection = EqualsNoCase(*name, section);
+        if (!lines[i].empty() && lines[i][0] == '[') {
+            inSection = EqualsNoCase(lines[i], header);
             if (inSection && !place.sectionFound) place.sectionEnd = i + 1;
             place.sectionFound = place.sectionFound || inSection;
             continue;
@@ -103,7 +96,11 @@ Place Locate(const std::vector<std::string>& lines, const std::string& section, 
     return place;
 }
 
-std::string SectionName(const std::string& app, const std::string& section) { return app + "\\" + section; }
+// Headers are compared as written, so the backslash between application and section needs
+// no escape of its own.
+std::string Header(const std::string& app, const std::string& section) {
+    return "[" + Escape(app, "]") + "\\" + Escape(section, "]") + "]";
+}
 
 }  // namespace
 
@@ -114,7 +111,7 @@ std::string Settings::Get(const std::string& app, const std::string& section, co
     auto content = hostio::ReadAll(path_);
     if (!content) return fallback;
     const auto lines = LinesOf(*content);
-    const auto place = Locate(lines, SectionName(app, section), key);
+    const auto place = Locate(lines, Header(app, section), key);
     return place.entry ? EntryOf(lines[*place.entry])->second : fallback;
 }
 
@@ -127,16 +124,15 @@ void Settings::Save(const std::string& app, const std::string& section, const st
     std::filesystem::create_directories(hostio::Parent(path_), ec);
 
     auto lines = LinesOf(content.value_or(""));
-    const std::string name = SectionName(app, section);
     const std::string line = Escape(key, "=[") + "=" + Escape(value, "");
-    const auto place = Locate(lines, name, key);
+    const auto place = Locate(lines, Header(app, section), key);
     if (place.entry) {
         lines[*place.entry] = line;
     } else if (place.sectionFound) {
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place.sectionEnd), line);
     } else {
         if (!lines.empty() && !lines.back().empty()) lines.emplace_back();
-        lines.push_back("[" + Escape(name, "]") + "]");
+        lines.push_back(Header(app, section));
         lines.push_back(line);
     }
     std::string out;

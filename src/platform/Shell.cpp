@@ -17,10 +17,7 @@ namespace plat {
 namespace {
 
 bool IsWebAddress(const std::string& target) {
-    for (const char* scheme : {"http:", "https:", "mailto:"})
-        if (target.size() > std::string_view(scheme).size() && EqualsNoCase(target.substr(0, std::string_view(scheme).size()), scheme))
-            return true;
-    return false;
+    return StartsWithNoCase(target, "http:") || StartsWithNoCase(target, "https:") || StartsWithNoCase(target, "mailto:");
 }
 
 bool IsWindowsProgram(const std::string& hostPath) {

@@ -33,6 +33,7 @@ struct FolderCase {
     const char* gameFolder;   // CVDirectory afterwards
     int beeps;
     bool applyEnabled;
+    friend void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FolderCheck : public GameFolderWindow, public ::testing::WithParamInterface<FolderCase> {};

@@ -42,6 +42,7 @@ struct ChangeCase {
     const char* name;
     std::function<void(Sandbox&)> change;
     std::vector<std::string> rows;
+    friend void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DetectedChange : public Detector, public ::testing::WithParamInterface<ChangeCase> {};

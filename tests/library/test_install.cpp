@@ -327,7 +327,7 @@ TEST_F(Install, FailedRestoreKeepsItsBackupUntilARetry) {
     PressUninstall("Alpha");
 
     EXPECT_EQ(Game("odf/ships/b.odf"), "game b");
-    EXPECT_FALSE(Exists(sb.Game("odf/ships/a.odf")));
+    EXPECT_EQ(Game("odf/ships/a.odf"), "mod a");  // replaced only by its restore
     EXPECT_EQ(Backup("odf/ships/a.odf"), "game a");
     EXPECT_EQ(Backup("odf/ships/b.odf"), "game b");  // the retry deletes b from the game again
     EXPECT_TRUE(main().cmdUninstallMod.Enabled());   // still installed

@@ -16,6 +16,7 @@ struct FlagsCase {
     const char* dontChangeCaption;
     const char* skipEnumeration;
     bool counts, changesCaption, showsProgress;
+    friend void PrintTo(const FlagsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RefreshFlags : public LibraryTest, public ::testing::WithParamInterface<FlagsCase> {};
@@ -88,6 +89,7 @@ struct SelectionCase {
     int selected;             // row selected before the refresh
     const char* removed;      // mod folder deleted before it, or ""
     int expected;             // row selected after it
+    friend void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SelectionAfterRefresh : public LibraryTest, public ::testing::WithParamInterface<SelectionCase> {};

@@ -28,6 +28,7 @@ struct RightClickCase {
     forms::Twips y;
     const char* selected;   // the list's text afterwards
     bool popup;
+    friend void PrintTo(const RightClickCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RightClick : public ListEvents, public ::testing::WithParamInterface<RightClickCase> {};
@@ -64,6 +65,7 @@ struct DispatchCase {
     const char* name;
     std::function<void(library::FrmSelector&)> act;
     const char* box;   // part of the first box that comes, or "" for none
+    friend void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Dispatch : public ListEvents, public ::testing::WithParamInterface<DispatchCase> {};

@@ -51,6 +51,7 @@ struct ModsFolderCase {
     const char* name;
     std::optional<std::string> stored;  // how the mods folder is stored; none: missing
     std::vector<std::string> rows;
+    friend void PrintTo(const ModsFolderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ModsFolderAtStart : public LibraryTest, public ::testing::WithParamInterface<ModsFolderCase> {};

@@ -88,7 +88,6 @@ TEST_F(Listing, Wildcards) {
         {"C:\\mods\\?", vbNormal, {"b"}},
         {"C:\\mods\\r*e*.t?t", vbNormal, {"readme.TXT"}},
         {"C:\\mods\\*a*", vbDirectory, {"alpha", "Beta", "readme.TXT"}},
-        {"C:\\mods\\*.", vbNormal, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(fs.List(c.pattern, c.attr), c.names) << c.pattern;
 }

@@ -1,0 +1,289 @@
+// The Qt backend on Qt's offscreen platform: a form of the test's own drawn as real widgets,
+// real input events fed back to the model, model changes shown without echoing back.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "forms/Forms.h"
+#include "gui/Controls.h"
+#include "gui/FormWindow.h"
+#include "gui/QtBackend.h"
+#include "support/Sandbox.h"
+
+namespace {
+
+using namespace forms;
+
+// One QApplication for the whole run, gone before the program's statics are (Qt's own
+// globals must outlive it).
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { backend = std::make_unique<gui::QtBackend>(argc, argv); }
+    void TearDown() override { backend.reset(); }
+    static inline std::unique_ptr<gui::QtBackend> backend;
+
+private:
+    int argc = 1;
+    char name[9] = "test_gui";
+    char* argv[2] = {name, nullptr};
+};
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+class TestForm : public Form {
+public:
+    TestForm() : Form("frmTest", Design().Caption("Test window").At(1500, 1200, 4500, 3000)) {
+        lstItems.onClick = [this] { clicks.push_back(lstItems.ListIndex()); };
+        lstItems.onKeyPress = [this](int& key) { keys.push_back(key); };
+        lstItems.onMouseDown = [this](int button, int shift, Twips x, Twips y) {
+            mouseDowns.emplace_back(button, shift, x, y);
+        };
+        cmdGo.onClick = [this] { ++goClicks; };
+        txtName.onChange = [this] { ++textChanges; };
+        chkOn.onClick = [this] { ++checkClicks; };
+        sldLevel.onChange = [this] { ++sliderChanges; };
+        dirFolders.onChange = [this] { ++folderChanges; };
+        menuFile.onClick = [this] { ++dropDowns; };
+        menuOpen.onClick = [this] { ++opens; };
+    }
+
+    ListBox lstItems{*this, "lstItems", Design().At(150, 300, 2400, 1500)};
+    CommandButton cmdGo{*this, "cmdGo", Design().Caption("&Go").At(2700, 300, 1200, 375).Default()};
+    TextBox txtName{*this, "txtName", Design().At(150, 1950, 2400, 285)};
+    CheckBox chkOn{*this, "chkOn", Design().Caption("On").At(2700, 900, 1200, 255)};
+    Slider sldLevel{*this, "sldLevel", Design().At(2700, 1350, 1500, 450).Range(0, 100)};
+    DirListBox dirFolders{*this, "dirFolders", Design().At(150, 2400, 2400, 600)};
+    Menu menuFile{*this, "menuFile", Design().Caption("&File")};
+    Menu menuOpen{*this, "menuOpen", Design().Caption("&Open").Shortcut("Ctrl+O").In(menuFile)};
+    Menu menuSep{*this, "menuSep", Design().Caption("-").In(menuFile)};
+    Menu menuTicked{*this, "menuTicked", Design().Caption("&Ticked").Checked().In(menuFile)};
+    Menu menuSecret{*this, "menuSecret", Design().Caption("&Secret").Hidden().In(menuFile)};
+
+    std::vector<int> clicks, keys;
+    std::vector<std::tuple<int, int, Twips, Twips>> mouseDowns;
+    int goClicks = 0, textChanges = 0, checkClicks = 0, sliderChanges = 0, folderChanges = 0;
+    int dropDowns = 0, opens = 0;
+
+protected:
+    void Form_Load() override {
+        for (const char* row : {"Alpha", "Beta", "Gamma"}) lstItems.AddItem(row);
+    }
+};
+
+template <class W>
+W* WidgetOf(const Control& c) {
+    return qobject_cast<W*>(static_cast<QObject*>(c.backendData));
+}
+
+void Mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    QMouseEvent e(type, at, target->mapToGlobal(at), button,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+void Click(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    Mouse(target, QEvent::MouseButtonPress, at, button);
+    Mouse(target, QEvent::MouseButtonRelease, at, button);
+}
+
+void Key(QWidget* target, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+}
+
+class QtBackendTest : public ::testing::Test {
+protected:
+    QtBackendTest() {
+        App().SetBackend(QtEnvironment::backend.get());
+        form.Show();
+        QCoreApplication::processEvents();
+        window = gui::QtBackend::WindowOf(form);
+        list = WidgetOf<QListWidget>(form.lstItems);
+    }
+    ~QtBackendTest() override {
+        form.Unload();
+        QCoreApplication::processEvents();   // the unloaded window is deleted
+    }
+
+    testsupport::Sandbox sandbox;
+    TestForm form;
+    gui::FormWindow* window = nullptr;
+    QListWidget* list = nullptr;
+};
+
+TEST_F(QtBackendTest, DrawsTheFormAndItsControlsAtFifteenTwipsAPixel) {
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Test window");
+    EXPECT_EQ(window->client()->size(), QSize(300, 200));
+    EXPECT_GT(window->height(), 200) << "the menu bar lies above the client area";
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(100, 80));
+    EXPECT_EQ(list->geometry(), QRect(10, 20, 160, 100));
+    auto* go = WidgetOf<QPushButton>(form.cmdGo);
+    EXPECT_EQ(go->geometry(), QRect(180, 20, 80, 25));
+    EXPECT_EQ(go->text(), "&Go");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(2)->text(), "Gamma");
+
+    // A shrink step of one twip moves nothing; a whole pixel does.
+    const int height = window->height();
+    form.SetHeight(form.Height() - 1);
+    EXPECT_EQ(window->height(), height);
+    form.SetHeight(form.Height() - 14);
+    EXPECT_EQ(window->height(), height - 1);
+    form.lstItems.Move(300, 450, 1500, 750);
+    EXPECT_EQ(list->geometry(), QRect(20, 30, 100, 50));
+    form.cmdGo.SetVisible(false);
+    EXPECT_TRUE(go->isHidden());
+}
+
+TEST_F(QtBackendTest, ClickOnARowOfTheRealListRaisesTheModelsClick) {
+    Click(list->viewport(), list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(form.lstItems.ListIndex(), 1);
+    EXPECT_EQ(form.clicks, std::vector<int>{1});
+}
+
+TEST_F(QtBackendTest, ModelChangesShowInTheWidgetsWithoutRaisingModelEvents) {
+    form.lstItems.AddItem("Delta");
+    form.lstItems.AddItem("First", 0);
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_EQ(list->item(0)->text(), "First");
+    EXPECT_EQ(list->item(4)->text(), "Delta");
+    EXPECT_TRUE(form.clicks.empty());
+
+    form.lstItems.SetListIndex(2);   // the model raises its click once; the widget adds none
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(form.clicks, std::vector<int>{2});
+    form.lstItems.RemoveItem(0);
+    EXPECT_EQ(list->count(), 4);
+    EXPECT_EQ(list->currentRow(), form.lstItems.ListIndex());
+    form.lstItems.SetListIndex(-1);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+
+    form.cmdGo.SetCaption("&Run");
+    EXPECT_EQ(WidgetOf<QPushButton>(form.cmdGo)->text(), "&Run");
+    form.txtName.SetText("abc");
+    EXPECT_EQ(WidgetOf<QLineEdit>(form.txtName)->text(), "abc");
+    form.chkOn.SetValue(1);
+    EXPECT_TRUE(WidgetOf<QCheckBox>(form.chkOn)->isChecked());
+    form.sldLevel.SetValue(40);
+    EXPECT_EQ(WidgetOf<QSlider>(form.sldLevel)->value(), 40);
+    EXPECT_EQ(std::tie(form.textChanges, form.checkClicks, form.sliderChanges, form.goClicks),
+              std::make_tuple(1, 1, 1, 0));
+    EXPECT_EQ(form.clicks.size(), 1u);
+
+    form.lstItems.Clear();
+    EXPECT_EQ(list->count(), 0);
+
+    form.SetLayered(true);
+    form.SetOpacity(51);
+    EXPECT_DOUBLE_EQ(window->windowOpacity(), 0.2);
+    form.SetLayered(false);
+    EXPECT_DOUBLE_EQ(window->windowOpacity(), 1.0);
+    EXPECT_FALSE(App().LayeredWindowsAvailable()) << "offscreen shows no opacity";
+}
+
+TEST_F(QtBackendTest, ListKeysGoToTheListAndRightPressesDoNotSelect) {
+    list->setFocus();
+    Key(list, Qt::Key_Return, "\r");
+    Key(list, Qt::Key_Backspace, "\b");
+    Key(list, Qt::Key_G, "g");
+    EXPECT_EQ(form.keys, (std::vector<int>{13, 8, 'g'}));
+    EXPECT_EQ(form.goClicks, 0) << "Enter on the list does not also press the default button";
+
+    Key(WidgetOf<QLineEdit>(form.txtName), Qt::Key_Return, "\r");
+    EXPECT_EQ(form.goClicks, 1) << "Enter elsewhere presses the default button";
+
+    const int before = form.lstItems.ListIndex();
+    const size_t clicksBefore = form.clicks.size();
+    Click(list->viewport(), QPoint(5, 30), Qt::RightButton);
+    ASSERT_EQ(form.mouseDowns.size(), 1u);
+    EXPECT_EQ(form.mouseDowns[0], std::make_tuple(int(vbRightButton), 0, 75, 450));
+    EXPECT_EQ(form.lstItems.ListIndex(), before);
+    EXPECT_EQ(form.clicks.size(), clicksBefore);
+}
+
+TEST_F(QtBackendTest, UserEditsReachTheModel) {
+    auto* text = WidgetOf<QLineEdit>(form.txtName);
+    text->setFocus();
+    Key(text, Qt::Key_X, "x");
+    EXPECT_EQ(form.txtName.Text(), "x");
+    EXPECT_EQ(form.textChanges, 1);
+
+    Click(WidgetOf<QCheckBox>(form.chkOn), QPoint(5, 8));
+    EXPECT_EQ(form.chkOn.Value(), 1);
+    EXPECT_EQ(form.checkClicks, 1);
+
+    Click(WidgetOf<QPushButton>(form.cmdGo), QPoint(10, 10));
+    EXPECT_EQ(form.goClicks, 1);
+}
+
+TEST_F(QtBackendTest, MenusShowTheModelsItemsAndRaiseTheirClicks) {
+    QMenu* file = gui::MenuOf(form.menuFile);
+    ASSERT_NE(file, nullptr);
+    QAction* open = gui::ActionOf(form.menuOpen);
+    EXPECT_EQ(open->text(), "&Open");
+    EXPECT_EQ(open->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_TRUE(gui::ActionOf(form.menuSep)->isSeparator());
+    EXPECT_FALSE(gui::ActionOf(form.menuSecret)->isVisible());
+    QAction* ticked = gui::ActionOf(form.menuTicked);
+    EXPECT_TRUE(ticked->isChecked());
+
+    file->popup(QPoint(0, 0));
+    EXPECT_EQ(form.dropDowns, 1) << "a menu raises its click as it drops down";
+    file->hide();
+    open->trigger();
+    EXPECT_EQ(form.opens, 1);
+    ticked->trigger();   // its handler leaves the tick as it is: the model decides
+    EXPECT_TRUE(ticked->isChecked());
+    form.menuTicked.SetChecked(false);
+    EXPECT_FALSE(ticked->isChecked());
+}
+
+TEST_F(QtBackendTest, AModalShowReturnsWhenTheFormIsHidden) {
+    Qt::WindowModality whileShown = Qt::NonModal;
+    QTimer::singleShot(0, [&] {
+        whileShown = window->windowModality();
+        form.Hide();
+    });
+    form.Show(ShowMode::Modal);
+    EXPECT_EQ(whileShown, Qt::ApplicationModal);
+    EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(QtBackendTest, FolderListShowsTheAncestorsAndSubFoldersAndOpensOnDoubleClick) {
+    testsupport::MakeDirs(sandbox.Game("odf"));
+    testsupport::MakeDirs(sandbox.Game("Maps"));
+    testsupport::WriteFile(sandbox.Game("readme.txt"), "not a folder");
+    ASSERT_TRUE(form.dirFolders.SetPath(R"(C:\Games\Corvane)"));
+    auto* view = WidgetOf<QListWidget>(form.dirFolders);
+    QStringList rows;
+    for (int i = 0; i < view->count(); ++i) rows << view->item(i)->text().trimmed();
+    EXPECT_EQ(rows, (QStringList{"C:\\", "Games", "Corvane", "Maps", "odf"}));
+    EXPECT_EQ(view->currentRow(), 2);
+    EXPECT_EQ(form.folderChanges, 1);
+
+    const QPoint at = view->visualItemRect(view->item(4)).center();
+    Click(view->viewport(), at);
+    Mouse(view->viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    Mouse(view->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    EXPECT_EQ(form.dirFolders.Path(), R"(C:\Games\Corvane\odf)");
+    EXPECT_EQ(form.folderChanges, 2);
+    EXPECT_EQ(view->item(view->currentRow())->text().trimmed(), "odf");
+}
+
+}  // namespace

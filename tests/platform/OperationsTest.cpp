@@ -1,0 +1,170 @@
+// File operations that fail where Windows fails them, and copies that never half-write.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "TempTree.h"
+#include "support/Sandbox.h"
+
+namespace fs = std::filesystem;
+using testsupport::Exists;
+using testsupport::ReadFile;
+
+namespace {
+
+class Operations : public ::testing::Test {
+protected:
+    void ReadOnly(const std::string& rel) { fs::permissions(tree.Host(rel), fs::perms::owner_read | fs::perms::group_read); }
+    // Every entry of a folder, hidden ones included: a left-over temporary file shows here.
+    std::vector<std::string> Entries(const std::string& rel) {
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(tree.Host(rel))) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    platformtest::TempTree tree;
+    plat::FileSystem fs{tree.Drives()};
+};
+
+}  // namespace
+
+TEST_F(Operations, MkDirMakesOneLevelOnly) {
+    EXPECT_FALSE(fs.MkDir("C:\\a\\b"));
+    EXPECT_FALSE(Exists(tree.Host("a")));
+    EXPECT_TRUE(fs.MkDir("C:\\a"));
+    EXPECT_FALSE(fs.MkDir("C:\\A")) << "exists in another case";
+    EXPECT_TRUE(fs.MkDir("C:\\A\\New\\"));
+    EXPECT_TRUE(fs::is_directory(tree.Host("a/New")));
+}
+
+TEST_F(Operations, RmDirRemovesOnlyAnEmptyFolder) {
+    tree.File("full/f.txt");
+    tree.Folder("empty");
+    EXPECT_FALSE(fs.RmDir("C:\\full"));
+    EXPECT_FALSE(fs.RmDir("C:\\full\\f.txt"));
+    EXPECT_TRUE(fs.RmDir("C:\\EMPTY\\"));
+    EXPECT_FALSE(Exists(tree.Host("empty")));
+    EXPECT_FALSE(fs.RmDir("C:\\empty"));
+}
+
+TEST_F(Operations, KillDeletesWritableFilesOnly) {
+    tree.File("f.txt");
+    tree.File("ro.txt");
+    tree.Folder("dir");
+    ReadOnly("ro.txt");
+    EXPECT_FALSE(fs.Kill("C:\\ro.txt"));
+    EXPECT_TRUE(Exists(tree.Host("ro.txt")));
+    EXPECT_FALSE(fs.Kill("C:\\dir"));
+    EXPECT_FALSE(fs.Kill("C:\\missing.txt"));
+    EXPECT_TRUE(fs.Kill("C:\\F.TXT"));
+    EXPECT_FALSE(Exists(tree.Host("f.txt")));
+
+    EXPECT_TRUE(fs.IsReadOnly("C:\\ro.txt"));
+    EXPECT_TRUE(fs.SetAttrNormal("C:\\ro.txt"));
+    EXPECT_FALSE(fs.IsReadOnly("C:\\ro.txt"));
+    EXPECT_TRUE(fs.Kill("C:\\ro.txt"));
+}
+
+TEST_F(Operations, CopyReplacesAtomicallyAndKeepsTimeAndAttributes) {
+    tree.File("src/Data.odf", "new content");
+    tree.File("dst/data.ODF", "old");
+    fs.SetFileDateTime("C:\\src\\Data.odf", 1000000000);
+    ASSERT_TRUE(fs.FileCopy("C:\\src\\Data.odf", "C:\\dst\\DATA.odf"));
+    EXPECT_EQ(Entries("dst"), std::vector<std::string>{"data.ODF"}) << "stored name kept, no temporary file left";
+    EXPECT_EQ(ReadFile(tree.Host("dst/data.ODF")), "new content");
+    EXPECT_EQ(fs.FileDateTime("C:\\dst\\data.odf"), 1000000000);
+    EXPECT_FALSE(fs.IsReadOnly("C:\\dst\\data.odf"));
+
+    ReadOnly("src/Data.odf");
+    ASSERT_TRUE(fs.FileCopy("C:\\src\\Data.odf", "C:\\dst\\Copy.odf"));
+    EXPECT_TRUE(fs.IsReadOnly("C:\\dst\\Copy.odf")) << "the read-only attribute travels with the copy";
+    EXPECT_EQ(fs.FileLen("C:\\dst\\copy.odf"), 11);
+}
+
+TEST_F(Operations, CopyFailsWhereWindowsFails) {
+    tree.File("src.txt", "source");
+    tree.File("ro.txt", "keep");
+    tree.Folder("dir");
+    ReadOnly("ro.txt");
+    EXPECT_FALSE(fs.FileCopy("C:\\src.txt", "C:\\ro.txt"));
+    EXPECT_EQ(ReadFile(tree.Host("ro.txt")), "keep");
+    EXPECT_FALSE(fs.FileCopy("C:\\missing.txt", "C:\\new.txt"));
+    EXPECT_FALSE(fs.FileCopy("C:\\dir", "C:\\new.txt"));
+    EXPECT_FALSE(fs.FileCopy("C:\\src.txt", "C:\\dir"));
+    EXPECT_FALSE(fs.FileCopy("C:\\src.txt", "C:\\nofolder\\new.txt"));
+    EXPECT_EQ(Entries(""), (std::vector<std::string>{"dir", "ro.txt", "src.txt"}));
+}
+
+TEST_F(Operations, CopyAsksTheHookFirst) {
+    tree.File("src.txt", "source");
+    tree.File("dst.txt", "old");
+    std::vector<std::pair<std::string, std::string>> asked;
+    fs.beforeCopy = [&](const std::string& s, const std::string& d) {
+        asked.emplace_back(s, d);
+        return false;
+    };
+    EXPECT_FALSE(fs.FileCopy("C:\\src.txt", "C:\\dst.txt"));
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, std::string>>{{"C:\\src.txt", "C:\\dst.txt"}}));
+    EXPECT_EQ(ReadFile(tree.Host("dst.txt")), "old");
+
+    fs.beforeCopy = [](const std::string&, const std::string&) -> bool { throw std::runtime_error("killed"); };
+    EXPECT_THROW(fs.FileCopy("C:\\src.txt", "C:\\dst.txt"), std::runtime_error);
+    EXPECT_EQ(ReadFile(tree.Host("dst.txt")), "old");
+    EXPECT_EQ(Entries(""), (std::vector<std::string>{"dst.txt", "src.txt"}));
+}
+
+TEST_F(Operations, NameRenamesIncludingCaseOnly) {
+    tree.Folder("MODS/a");
+    tree.File("one.txt");
+    tree.File("two.txt");
+    tree.File("ro.txt");
+    ReadOnly("ro.txt");
+    EXPECT_TRUE(fs.Name("C:\\MODS", "C:\\mods"));
+    EXPECT_EQ(Entries(""), (std::vector<std::string>{"mods", "one.txt", "ro.txt", "two.txt"}));
+    EXPECT_TRUE(Exists(tree.Host("mods/a")));
+    EXPECT_FALSE(fs.Name("C:\\mods", "C:\\mods")) << "same name: nothing to rename";
+    EXPECT_FALSE(fs.Name("C:\\one.txt", "C:\\TWO.TXT")) << "another entry in the way";
+    EXPECT_EQ(ReadFile(tree.Host("two.txt")), "x");
+    EXPECT_FALSE(fs.Name("C:\\missing", "C:\\new"));
+    EXPECT_FALSE(fs.Name("C:\\", "C:\\mods\\root")) << "a drive root stays where it is";
+    EXPECT_TRUE(fs.Name("C:\\ro.txt", "C:\\mods\\Moved.txt")) << "a read-only file can be renamed and moved";
+    EXPECT_TRUE(Exists(tree.Host("mods/Moved.txt")));
+}
+
+TEST_F(Operations, FolderTreeServices) {
+    tree.File("mod/a.txt", "12345");
+    tree.File("mod/sub/deeper/b.txt", "123");
+    tree.File("mod/sub/c.txt", "");
+    ReadOnly("mod/sub/c.txt");
+    fs::permissions(tree.Host("mod/sub/deeper"), fs::perms::owner_read | fs::perms::owner_exec);
+    fs::create_directory_symlink(tree.root, tree.Host("mod/sub/loop"));
+
+    EXPECT_EQ(fs.FolderSize("C:\\MOD"), 8u);
+    EXPECT_EQ(fs.FolderSize("C:\\missing"), std::nullopt);
+    EXPECT_FALSE(fs.DeleteFolder("C:\\"));
+    EXPECT_FALSE(fs.DeleteFolder("C:\\missing"));
+    EXPECT_TRUE(fs.DeleteFolder("C:\\mod\\"));
+    EXPECT_FALSE(Exists(tree.Host("mod")));
+    EXPECT_TRUE(Exists(tree.root)) << "the link inside was not followed";
+}
+
+TEST_F(Operations, SmallFileServices) {
+    tree.File("f.txt", "abc");
+    EXPECT_EQ(fs.DriveOf("C:\\games\\x"), "C:");
+    EXPECT_EQ(fs.DriveOf("d:"), "d:");
+    EXPECT_EQ(fs.DriveOf("relative"), "");
+    EXPECT_EQ(fs.ShortPath("C:\\Program Files\\x"), "C:\\Program Files\\x");
+    EXPECT_TRUE(fs.IsFile("C:\\F.txt"));
+    EXPECT_FALSE(fs.IsFolder("C:\\f.txt"));
+    EXPECT_EQ(fs.FileLen("C:\\f.txt"), 3);
+    EXPECT_EQ(fs.FileLen("C:\\"), std::nullopt);
+    EXPECT_TRUE(fs.CreateEmpty("C:\\F.TXT"));
+    EXPECT_EQ(fs.FileLen("C:\\f.txt"), 0);
+    EXPECT_TRUE(fs.CreateEmpty("C:\\new.txt"));
+    EXPECT_TRUE(fs.SetReadOnly("C:\\new.txt", true));
+    EXPECT_FALSE(fs.CreateEmpty("C:\\new.txt"));
+    EXPECT_TRUE(fs.SetReadOnly("C:\\new.txt", false));
+    EXPECT_FALSE(fs.IsReadOnly("C:\\new.txt"));
+}

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "TempTree.h"
+#include "platform/Services.h"
+#include "support/Sandbox.h"
+
+namespace {
+
+class RegistryFile : public ::testing::Test {
+protected:
+    plat::Registry Write(const std::string& arch, const std::string& body) {
+        tree.File("system.reg", "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=" + arch + "\n\n" + body);
+        return plat::Registry(tree.Host("system.reg"));
+    }
+    platformtest::TempTree tree;
+};
+
+const char* const GameKey = "Software\\Kelbrix\\Orvanth Corvane\\v1.0";
+
+}  // namespace
+
+TEST_F(RegistryFile, ReadsPlainTextValuesWithEscapesInAnyCase) {
+    auto reg = Write("win32",
+                     "[Software\\\\Kelbrix\\\\Orvanth Corvane\\\\v1.0] 1700000000\n"
+                     "#time=1d9a\n"
+                     "\"INSTALLPATH\"=\"C:\\\\Games\\\\Corvane\"\n"
+                     "\"Quoted\"=\"say \\\"hi\\\"\\tand\\nmore\"\n"
+                     "\"Unicode\"=\"Caf\\xe9 \\x20ac\\xd83d\\xde00\"\n"
+                     "\"Nul\"=\"a\\0b\"\n"
+                     "\"Expand\"=str(2):\"%ProgramFiles%\\\\Corvane\"\n"
+                     "\"Number\"=dword:00000001\n"
+                     "\"Blob\"=hex:01,02,03,\\\n  04,05\n"
+                     "\n[Software\\\\Kelbrix\\\\Orvanth Corvane\\\\v1.0\\\\Sub] 1700000000\n"
+                     "\"Other\"=\"sub\"\n");
+    EXPECT_EQ(reg.ReadString(GameKey, "INSTALLPATH"), "C:\\Games\\Corvane");
+    EXPECT_EQ(reg.ReadString("SOFTWARE\\kelbrix\\orvanth corvane\\V1.0", "installpath"), "C:\\Games\\Corvane");
+    EXPECT_EQ(reg.ReadString(GameKey, "Quoted"), "say \"hi\"\tand\nmore");
+    EXPECT_EQ(reg.ReadString(GameKey, "Unicode"), "Café €\U0001F600");
+    EXPECT_EQ(reg.ReadString(GameKey, "Nul"), std::string("a\0b", 3));
+    for (const char* notText : {"Expand", "Number", "Blob", "Other", "Missing"})
+        EXPECT_EQ(reg.ReadString(GameKey, notText), std::nullopt) << notText;
+    EXPECT_EQ(reg.ReadString("Software\\Kelbrix", "INSTALLPATH"), std::nullopt);
+}
+
+TEST_F(RegistryFile, A64BitPrefixIsSeenThroughWow6432Node) {
+    const std::string body =
+        "[Software\\\\Kelbrix\\\\Orvanth Corvane\\\\v1.0] 1\n\"INSTALLPATH\"=\"native\"\n\"OnlyNative\"=\"n\"\n"
+        "[Software\\\\Wow6432Node\\\\Kelbrix\\\\Orvanth Corvane\\\\v1.0] 1\n\"INSTALLPATH\"=\"32-bit view\"\n";
+    auto reg64 = Write("win64", body);
+    EXPECT_EQ(reg64.ReadString(GameKey, "INSTALLPATH"), "32-bit view");
+    EXPECT_EQ(reg64.ReadString("software\\kelbrix\\orvanth corvane\\v1.0", "installpath"), "32-bit view");
+    EXPECT_EQ(reg64.ReadString(GameKey, "OnlyNative"), "n");
+    auto reg32 = Write("win32", body);
+    EXPECT_EQ(reg32.ReadString(GameKey, "INSTALLPATH"), "native");
+}
+
+TEST_F(RegistryFile, MissingOrBrokenFilesGiveNothing) {
+    EXPECT_EQ(plat::Registry(tree.Host("none.reg")).ReadString(GameKey, "INSTALLPATH"), std::nullopt);
+    tree.File("broken.reg", std::string("[Software\\\\Kelbrix\\\\Orvanth Corvane\\\\v1.0\n\"INSTALLPATH\"=\"unterminated\n\0\xFF\"", 75));
+    EXPECT_EQ(plat::Registry(tree.Host("broken.reg")).ReadString(GameKey, "INSTALLPATH"), std::nullopt);
+}
+
+TEST(RegistrySandbox, ReadsTheSandboxValue) {
+    testsupport::Sandbox box;
+    box.SetRegistryValue("D:\\Odd \"Games\"\\Corvane");
+    EXPECT_EQ(box.platform().registry.ReadString(GameKey, "INSTALLPATH"), "D:\\Odd \"Games\"\\Corvane");
+    box.RemoveRegistryValue();
+    EXPECT_EQ(box.platform().registry.ReadString(GameKey, "INSTALLPATH"), std::nullopt);
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+
+#include "TempTree.h"
+#include "platform/Platform.h"
+#include "support/Sandbox.h"
+
+TEST(InstanceLock, ASecondLockOnTheSameFileIsRefused) {
+    platformtest::TempTree tree;
+    plat::InstanceLock first(tree.Host("tarvelle.lock"));
+    plat::InstanceLock second(tree.Host("tarvelle.lock"));
+    EXPECT_TRUE(first.Acquire());
+    EXPECT_TRUE(first.Acquire()) << "already held";
+    EXPECT_FALSE(second.Acquire());
+    first.Release();
+    EXPECT_TRUE(second.Acquire());
+    plat::InstanceLock nowhere(tree.Host("missing/folder/x.lock"));
+    EXPECT_FALSE(nowhere.Acquire());
+}
+
+TEST(Regional, PlainAndGroupedNumbers) {
+    plat::Regional us;
+    plat::Regional de{",", "."};
+    const struct { double value; const char* usText; const char* deText; } plain[] = {
+        {12.5, "12.5", "12,5"}, {3, "3", "3"}, {1.02, "1.02", "1,02"}, {-0.0, "0", "0"},
+        {1234567.25, "1234567.25", "1234567,25"}, {0.1 + 0.2, "0.3", "0,3"}, {-7.125, "-7.125", "-7,125"},
+    };
+    for (const auto& p : plain) {
+        EXPECT_EQ(us.FormatPlain(p.value), p.usText);
+        EXPECT_EQ(de.FormatPlain(p.value), p.deText);
+    }
+    const struct { long long value; const char* text; } grouped[] = {
+        {0, "0"}, {999, "999"}, {20000, "20,000"}, {1234567, "1,234,567"}, {-1000, "-1,000"},
+        {LLONG_MIN, "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& g : grouped) EXPECT_EQ(us.FormatGrouped(g.value), g.text);
+    EXPECT_EQ(de.FormatGrouped(20000), "20.000");
+}
+
+TEST(Picture, DecidedByContentNotName) {
+    platformtest::TempTree tree;
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString(tree.Host("real.png")), "PNG"));
+    std::filesystem::copy_file(tree.Host("real.png"), tree.Host("ModPic.jpg"));
+    tree.File("fake.bmp", "not a picture at all");
+
+    auto picture = plat::Picture::Load(tree.Host("ModPic.jpg"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->WidthPx(), 4);
+    EXPECT_EQ(picture->HeightPx(), 3);
+    EXPECT_EQ(static_cast<const QImage*>(picture->Image())->pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(plat::Picture::Load(tree.Host("fake.bmp")), nullptr);
+    EXPECT_EQ(plat::Picture::Load(tree.Host("missing.bmp")), nullptr);
+    EXPECT_EQ(plat::Picture::Load(tree.root), nullptr);
+}
+
+TEST(Platform, ComposesItsServicesFromTheConfig) {
+    testsupport::Sandbox box;
+    auto& p = box.platform();
+    EXPECT_EQ(&plat::Host(), &p);
+    EXPECT_EQ(p.files.HostPath("C:\\games\\corvane\\corvane2.EXE"), box.gameHost + "/Corvane2.exe");
+    EXPECT_EQ(p.ExeFolder(), "D:\\Tarvelle");
+    EXPECT_EQ(p.registry.ReadString("Software\\Kelbrix\\Orvanth Corvane\\v1.0", "INSTALLPATH"), "C:\\Games\\Corvane");
+    EXPECT_TRUE(p.instance.Acquire());
+    const auto v = plat::ProgramVersion();
+    EXPECT_GE(v.major, 1);
+}
+
+TEST(Platform, FromHostReadsTheEnvironment) {
+    platformtest::TempTree tree;
+    testsupport::MakeDirs(tree.Host("prefix/drive_c/Games"));
+    testsupport::MakeDirs(tree.Host("prefix/dosdevices"));
+    testsupport::MakeDirs(tree.Host("run"));
+    std::filesystem::create_directory_symlink("../drive_c", tree.Host("prefix/dosdevices/c:"));
+    tree.File("prefix/system.reg", "[Software\\\\Kelbrix] 1\n\"Path\"=\"C:\\\\Games\"\n");
+    const std::vector<std::pair<const char*, std::string>> env = {
+        {"WINEPREFIX", tree.Host("prefix")}, {"XDG_CONFIG_HOME", tree.Host("config")}, {"XDG_RUNTIME_DIR", tree.Host("run")}};
+    std::vector<std::optional<std::string>> saved;
+    for (const auto& [name, value] : env) {
+        const char* old = std::getenv(name);
+        saved.push_back(old ? std::optional<std::string>(old) : std::nullopt);
+        ::setenv(name, value.c_str(), 1);
+    }
+
+    auto host = plat::Platform::FromHost();
+    EXPECT_EQ(host->files.drives().HostRoot('C'), tree.Host("prefix/drive_c"));
+    EXPECT_EQ(host->registry.ReadString("Software\\Kelbrix", "Path"), "C:\\Games");
+    host->settings.Save("CV Tarvelle", "Fade", "Speed", " 1");
+    EXPECT_TRUE(testsupport::Exists(tree.Host("config/tarvelle/settings.ini")));
+    EXPECT_TRUE(host->instance.Acquire());
+    EXPECT_TRUE(testsupport::Exists(tree.Host("run/tarvelle-" + std::to_string(::getuid()) + ".lock")));
+    const auto exeFolder = std::filesystem::canonical("/proc/self/exe").parent_path().string();
+    EXPECT_EQ(host->ExeFolder(), host->files.WindowsPath(exeFolder));
+    EXPECT_NE(dynamic_cast<plat::HostShell*>(host->shell.get()), nullptr);
+
+    for (std::size_t i = 0; i < env.size(); ++i) {
+        if (saved[i]) ::setenv(env[i].first, saved[i]->c_str(), 1);
+        else ::unsetenv(env[i].first);
+    }
+}
