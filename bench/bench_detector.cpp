@@ -7,7 +7,9 @@
 
 #include <dirent.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,9 @@ struct ModsFolder {
             testsupport::WriteFile(sandbox.Mods(std::string(name) + "/ModInfo.txt"), "Author: me\r\n");
             hostFolders.push_back(addon);
         }
+        // Unchanged for a few seconds, as between a user's changes: the platform trusts what it
+        // learnt about a folder only once the folder has been left alone for a moment.
+        std::this_thread::sleep_for(std::chrono::seconds(3));
         library::NewRun();
         forms::App().SetBackend(&sandbox.backend);
         library::Start();

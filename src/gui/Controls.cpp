@@ -93,6 +93,13 @@ void SyncPicture(PictureBox& c, QLabel* l) {
     l->setProperty("tvPicture", QVariant::fromValue(key));
 }
 
+// Progress bars and sliders: a range and a value.
+template <class Bar>
+void SyncBar(Bar* bar, int min, int max, int value) {
+    if (bar->minimum() != min || bar->maximum() != max) bar->setRange(min, max);
+    if (bar->value() != value) bar->setValue(value);
+}
+
 void SyncTimer(Timer& c, QTimer* t) {
     const int interval = c.Interval();
     const bool running = c.Enabled() && interval > 0;
@@ -107,14 +114,25 @@ void ScrollTo(QListWidget* view, int top) {
     view->scrollToItem(view->item(top), QAbstractItemView::PositionAtTop);
 }
 
-void FillRows(QListWidget* view, const ListControl& c) {
+// List boxes and combo boxes hold their rows alike; only the removal differs.
+template <class View>
+void FillRows(View* view, const ListControl& c) {
+    QStringList rows;
+    for (int i = 0; i < c.ListCount(); ++i) rows << Q(c.List(i));
     view->clear();
-    for (int i = 0; i < c.ListCount(); ++i) view->addItem(Q(c.List(i)));
+    view->addItems(rows);
 }
 
-void FillRows(QComboBox* box, const ListControl& c) {
-    box->clear();
-    for (int i = 0; i < c.ListCount(); ++i) box->addItem(Q(c.List(i)));
+void RemoveRow(QListWidget* view, int index) { delete view->takeItem(index); }
+void RemoveRow(QComboBox* box, int index) { box->removeItem(index); }
+
+template <class View>
+void ApplyRowChange(View* view, const ListControl& c, ListControl::RowChange change) {
+    switch (change.op) {
+        case ListControl::RowOp::Inserted: view->insertItem(change.index, Q(c.List(change.index))); break;
+        case ListControl::RowOp::Removed: RemoveRow(view, change.index); break;
+        case ListControl::RowOp::Cleared: view->clear(); break;
+    }
 }
 
 // The row the user sees selected; the current row alone (a list that gets the focus makes
@@ -139,7 +157,6 @@ void SyncCombo(ComboBox& c, QComboBox* box) {
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
-    if (name.find('\\') != std::string::npos) return name;   // already a path
     return folder.ends_with('\\') ? folder + name : folder + "\\" + name;
 }
 
@@ -173,10 +190,8 @@ void SyncDirList(DirListBox& c, QListWidget* view) {
         const std::string name = i == 0 ? a : a.substr(a.rfind('\\') + 1);
         AddFolderRow(view, a, Q(name), static_cast<int>(i), true);
     }
-    for (const std::string& sub : c.SubFolders()) {
-        const std::string full = JoinPath(ancestors.back(), sub);
-        AddFolderRow(view, full, Q(full.substr(full.rfind('\\') + 1)), static_cast<int>(ancestors.size()), false);
-    }
+    for (const std::string& sub : c.SubFolders())
+        AddFolderRow(view, JoinPath(ancestors.back(), sub), Q(sub), static_cast<int>(ancestors.size()), false);
     view->setCurrentRow(static_cast<int>(ancestors.size()) - 1);
 }
 
@@ -187,7 +202,8 @@ void SyncContent(Control& c) {
         case Kind::Button: {
             auto* b = qobject_cast<QPushButton*>(o);
             SetTextIfDiffers(b, DisplayText(c.Caption()));
-            if (b->isDefault() != static_cast<CommandButton&>(c).IsDefault()) b->setDefault(!b->isDefault());
+            const bool isDefault = static_cast<CommandButton&>(c).IsDefault();
+            if (b->isDefault() != isDefault) b->setDefault(isDefault);
             break;
         }
         case Kind::CheckBox: {
@@ -209,17 +225,12 @@ void SyncContent(Control& c) {
         case Kind::PictureBox: SyncPicture(static_cast<PictureBox&>(c), qobject_cast<QLabel*>(o)); break;
         case Kind::ProgressBar: {
             auto& p = static_cast<ProgressBar&>(c);
-            auto* bar = qobject_cast<QProgressBar*>(o);
-            if (bar->minimum() != p.Min() || bar->maximum() != p.Max()) bar->setRange(p.Min(), p.Max());
-            const int value = static_cast<int>(std::lround(p.Value()));
-            if (bar->value() != value) bar->setValue(value);
+            SyncBar(qobject_cast<QProgressBar*>(o), p.Min(), p.Max(), static_cast<int>(std::lround(p.Value())));
             break;
         }
         case Kind::Slider: {
             auto& s = static_cast<Slider&>(c);
-            auto* slider = qobject_cast<QSlider*>(o);
-            if (slider->minimum() != s.Min() || slider->maximum() != s.Max()) slider->setRange(s.Min(), s.Max());
-            if (slider->value() != s.Value()) slider->setValue(s.Value());
+            SyncBar(qobject_cast<QSlider*>(o), s.Min(), s.Max(), s.Value());
             break;
         }
         case Kind::Timer: SyncTimer(static_cast<Timer&>(c), qobject_cast<QTimer*>(o)); break;
@@ -498,19 +509,8 @@ void SyncControl(Control& c, Prop p) {
 }
 
 void SyncRows(ListControl& list, ListControl::RowChange change) {
-    if (auto* view = As<QListWidget>(list)) {
-        switch (change.op) {
-            case ListControl::RowOp::Inserted: view->insertItem(change.index, Q(list.List(change.index))); break;
-            case ListControl::RowOp::Removed: delete view->takeItem(change.index); break;
-            case ListControl::RowOp::Cleared: view->clear(); break;
-        }
-    } else if (auto* box = As<QComboBox>(list)) {
-        switch (change.op) {
-            case ListControl::RowOp::Inserted: box->insertItem(change.index, Q(list.List(change.index))); break;
-            case ListControl::RowOp::Removed: box->removeItem(change.index); break;
-            case ListControl::RowOp::Cleared: box->clear(); break;
-        }
-    }
+    if (auto* view = As<QListWidget>(list)) ApplyRowChange(view, list, change);
+    else if (auto* box = As<QComboBox>(list)) ApplyRowChange(box, list, change);
     SyncContent(list);   // selection and edit text; rebuilds rows that went out of step
 }
 

@@ -27,7 +27,7 @@ std::string InfoText() {
 }  // namespace
 
 FrmChangeCVDir::FrmChangeCVDir()
-    : Form("frmChangeCVDir", Design().Caption("Change CV Directory").At(4200, 3000, 6495, 4335)) {
+    : Form("frmChangeCVDir", Design().Caption("Change CV Directory").At(4372, 3367, 6495, 4335)) {
     cmdApply.onClick = [this] { cmdApply_Click(); };
     cmdOK.onClick = [this] { cmdOK_Click(); };
     cmdCancel.onClick = [this] { cmdCancel_Click(); };

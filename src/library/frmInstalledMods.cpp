@@ -20,7 +20,7 @@ bool HoldsBackup(const std::string& modPath) {
 }  // namespace
 
 FrmInstalledMods::FrmInstalledMods()
-    : Form("frmInstalledMods", Design().Caption("Installed Mods").At(5400, 3000, 3795, 3420)) {}
+    : Form("frmInstalledMods", Design().Caption("Installed Mods").At(11250, 2685, 3795, 3420)) {}
 
 void FrmInstalledMods::ListInstalledOf(const forms::ListControl& mods) {
     lstCurrentMods.Clear();

@@ -42,30 +42,30 @@ bool SameBytes(const std::string& a, const std::string& b) {
 // replaced now. A backup is never overwritten: it must keep the game's file as it was before
 // the first install. After an earlier complete install, a game file that equals the mod's file
 // is the mod's own copy, not the game's, and gets no backup.
-bool BackUpGameFile(const std::string& game, const std::string& mod, const std::string& backup, bool backedUp,
-                    bool earlierBackups) {
-    auto& files = plat::Files();
-    if (!files.IsFile(game)) return true;  // the mod adds this file
+bool BackUpGameFile(const std::string& game, const std::string& mod, const std::string& backup, bool inGame,
+                    bool backedUp, bool earlierBackups) {
+    if (!inGame) return true;  // the mod adds this file
     if (backedUp) return true;
     if (earlierBackups && SameBytes(game, mod)) return true;
-    return files.FileCopy(game, backup);
+    return plat::FileCopy(game, backup);
 }
 
-// Which files a mod's Backup holds: one listing per known folder instead of a look-up per file.
-class BackupIndex {
+// Which plain files the known folders below a folder (the game's, a Backup) hold: one listing
+// per known folder instead of a look-up per file. Asked in table order.
+class FolderIndex {
 public:
-    explicit BackupIndex(const std::string& mod) : backup_(mod + "\\Backup\\") {}
+    explicit FolderIndex(std::string base) : base_(std::move(base)) {}
     bool Has(int entry, const std::string& name) {
         if (entry != entry_) {
             names_.clear();
-            for (const std::string& n : plat::List(backup_ + Entry(entry), plat::vbNormal)) names_.insert(plat::FoldUpper(n));
+            for (const std::string& n : plat::List(base_ + Entry(entry), plat::vbNormal)) names_.insert(plat::FoldUpper(n));
             entry_ = entry;
         }
         return names_.contains(plat::FoldUpper(name));
     }
 
 private:
-    std::string backup_;
+    std::string base_;
     int entry_ = 0;
     std::unordered_set<std::string> names_;
 };
@@ -204,7 +204,7 @@ void FrmSelector::CopyModIntoGame(const std::string& mod, bool earlierBackups) {
     const auto modPath = [&](const ModFile& f) { return mod + "\\" + Entry(f.entry) + f.name; };
 
     plat::Files().CreateEmpty(mod + BackupsUnderWay);
-    BackupIndex saved(mod);
+    FolderIndex inGame(CVDirectory + "\\"), saved(mod + "\\Backup\\");
     std::vector<char> replaceable(files.size(), 0);
     for (std::size_t i = 0; i < files.size(); ++i) {
         SetProgress(done++, total);
@@ -213,7 +213,7 @@ void FrmSelector::CopyModIntoGame(const std::string& mod, bool earlierBackups) {
             plat::SetAttrNormal(gamePath(f));
             plat::SetAttrNormal(modPath(f));
             replaceable[i] = BackUpGameFile(gamePath(f), modPath(f), mod + "\\Backup\\" + Entry(f.entry) + f.name,
-                                            saved.Has(f.entry, f.name), earlierBackups);
+                                            inGame.Has(f.entry, f.name), saved.Has(f.entry, f.name), earlierBackups);
         });
     }
     plat::Kill(mod + BackupsUnderWay);
@@ -298,7 +298,7 @@ void FrmSelector::FillModFileList(const std::vector<ModFile>& files) {
 // left every game file as it was.
 void FrmSelector::DeleteModFilesFromGame(const std::string& mod, const std::vector<ModFile>& files) {
     if (plat::Files().IsFile(mod + BackupsUnderWay)) return;
-    BackupIndex saved(mod);
+    FolderIndex saved(mod + "\\Backup\\");
     for (int j = 1; j <= ModFileCount; ++j)
         if (!saved.Has(files[j - 1].entry, files[j - 1].name)) plat::Kill(CVDirectory + "\\" + ModFileList[j]);
 }
@@ -306,10 +306,10 @@ void FrmSelector::DeleteModFilesFromGame(const std::string& mod, const std::vect
 // Copies each file's backup back over the game; false when any of them could not be restored.
 bool FrmSelector::RestoreBackups(const std::string& mod, const std::vector<ModFile>& files) {
     bool all = true;
-    BackupIndex saved(mod);
+    FolderIndex saved(mod + "\\Backup\\");
     auto next = files.begin();
     for (int i = 1; i <= modMisc::FolderCount; ++i) {
-        SetProgress(i, 79.0 * 2);
+        SetProgress(i, 79.0 * 2);  // 0 to 50 over the 79 folders
         for (; next != files.end() && next->entry == i; ++next) {
             const std::string rel = Entry(i) + next->name;
             PassOver([&] {
@@ -325,7 +325,7 @@ bool FrmSelector::RestoreBackups(const std::string& mod, const std::vector<ModFi
 
 void FrmSelector::DeleteBackups(const std::string& mod, std::size_t fileCount) {
     for (int j = 1; j <= ModFileCount; ++j) {
-        SetProgress(fileCount + j, fileCount * 2.0);
+        SetProgress(fileCount + j, fileCount * 2.0);  // 50 to 100 over the files
         plat::Kill(mod + "\\Backup\\" + ModFileList[j]);
     }
     // Once, after the last backup is gone, instead of after each file: the same folders go.

@@ -58,10 +58,10 @@ bool IsRegular(const std::string& hostPath) {
 bool IsWritable(const struct stat& st) { return (st.st_mode & S_IWUSR) != 0; }
 
 bool MayReplace(const std::string& hostPath) {
-    if (hostPath.empty() || !IsDir(Parent(hostPath))) return false;
-    auto st = Stat(hostPath);
-    if (!st) return !LStat(hostPath);  // a dangling link is no place to write
-    return S_ISREG(st->st_mode) && IsWritable(*st);
+    if (hostPath.empty()) return false;
+    // An existing file answers at once; its folder is there.
+    if (auto st = Stat(hostPath)) return S_ISREG(st->st_mode) && IsWritable(*st);
+    return !LStat(hostPath) && IsDir(Parent(hostPath));  // a dangling link is no place to write
 }
 
 void AppendUtf8(std::string& out, char32_t c) {

@@ -12,10 +12,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -151,12 +154,6 @@ TEST_F(QtBackendTest, DrawsTheFormAndItsControlsAtFifteenTwipsAPixel) {
     EXPECT_TRUE(go->isHidden());
 }
 
-TEST_F(QtBackendTest, ClickOnARowOfTheRealListRaisesTheModelsClick) {
-    Click(list->viewport(), list->visualItemRect(list->item(1)).center());
-    EXPECT_EQ(form.lstItems.ListIndex(), 1);
-    EXPECT_EQ(form.clicks, std::vector<int>{1});
-}
-
 TEST_F(QtBackendTest, ModelChangesShowInTheWidgetsWithoutRaisingModelEvents) {
     form.lstItems.AddItem("Delta");
     form.lstItems.AddItem("First", 0);
@@ -197,7 +194,7 @@ TEST_F(QtBackendTest, ModelChangesShowInTheWidgetsWithoutRaisingModelEvents) {
     EXPECT_FALSE(App().LayeredWindowsAvailable()) << "offscreen shows no opacity";
 }
 
-TEST_F(QtBackendTest, ListKeysGoToTheListAndRightPressesDoNotSelect) {
+TEST_F(QtBackendTest, ListKeysScrollingAndRightPressesReachTheListsHandlers) {
     list->setFocus();
     Key(list, Qt::Key_Return, "\r");
     Key(list, Qt::Key_Backspace, "\b");
@@ -213,11 +210,24 @@ TEST_F(QtBackendTest, ListKeysGoToTheListAndRightPressesDoNotSelect) {
     Click(list->viewport(), QPoint(5, 30), Qt::RightButton);
     ASSERT_EQ(form.mouseDowns.size(), 1u);
     EXPECT_EQ(form.mouseDowns[0], std::make_tuple(int(vbRightButton), 0, 75, 450));
-    EXPECT_EQ(form.lstItems.ListIndex(), before);
+    EXPECT_EQ(form.lstItems.ListIndex(), before) << "a right press does not select";
+    EXPECT_EQ(form.clicks.size(), clicksBefore);
+
+    // The model's top row (a right press counts rows from it) follows the real one.
+    for (int i = 0; i < 30; ++i) form.lstItems.AddItem("Row " + std::to_string(i));
+    QCoreApplication::processEvents();   // the list lays its rows out
+    list->verticalScrollBar()->setValue(5);
+    EXPECT_EQ(form.lstItems.TopIndex(), 5);
+    form.lstItems.SetTopIndex(10);
+    EXPECT_EQ(list->verticalScrollBar()->value(), 10);
     EXPECT_EQ(form.clicks.size(), clicksBefore);
 }
 
-TEST_F(QtBackendTest, UserEditsReachTheModel) {
+TEST_F(QtBackendTest, UserInputOnTheRealWidgetsReachesTheModel) {
+    Click(list->viewport(), list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(form.lstItems.ListIndex(), 1);
+    EXPECT_EQ(form.clicks, std::vector<int>{1});
+
     auto* text = WidgetOf<QLineEdit>(form.txtName);
     text->setFocus();
     Key(text, Qt::Key_X, "x");
@@ -263,6 +273,19 @@ TEST_F(QtBackendTest, AModalShowReturnsWhenTheFormIsHidden) {
     form.Show(ShowMode::Modal);
     EXPECT_EQ(whileShown, Qt::ApplicationModal);
     EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(QtBackendTest, AFormClosedFromItsOwnButtonIsThrownAwayAfterTheHandler) {
+    QPointer<QWidget> drawn = window;
+    form.cmdGo.onClick = [this] {
+        form.Unload();
+        QCoreApplication::processEvents();   // a fade would let events run here
+    };
+    Click(WidgetOf<QPushButton>(form.cmdGo), QPoint(10, 10));
+    EXPECT_FALSE(form.IsLoaded());
+    EXPECT_TRUE(drawn && drawn->isHidden()) << "still on the stack while the handler ran";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(drawn);
 }
 
 TEST_F(QtBackendTest, FolderListShowsTheAncestorsAndSubFoldersAndOpensOnDoubleClick) {
