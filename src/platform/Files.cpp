@@ -45,14 +45,16 @@ public:
         std::string key = folder + '\0' + FoldUpper(name);
         if (auto it = names_.find(key); it != names_.end() && Same(it->second, *st)) return it->second.stored;
         auto stored = StoredName(folder, name);
-        if (stored && std::time(nullptr) - st->st_mtim.tv_sec > 2)
-            names_[std::move(key)] = {*stored, st->st_mtim, st->st_ino, st->st_dev};
+        if (std::time(nullptr) - st->st_mtim.tv_sec > 2)
+            names_[std::move(key)] = {stored, st->st_mtim, st->st_ino, st->st_dev};
         return stored;
     }
 
 private:
     struct Entry {
-        std::string stored;
+        // None: no entry of that name in any case. Misses are kept too, since the change
+        // detector asks every second for addon rows that name no mod folder.
+        std::optional<std::string> stored;
         timespec mtime;
         ino_t ino;
         dev_t dev;
