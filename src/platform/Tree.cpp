@@ -2,6 +2,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -68,19 +69,39 @@ std::optional<std::string> SearchFolder(const std::string& folder, const std::st
     return std::nullopt;
 }
 
+// The sizes of the plain files below an open folder (which it closes), at any depth; links are
+// not followed and what cannot be read is passed over. Names are looked up relative to their
+// folder, so a big tree costs no walks of long paths.
+std::uint64_t SizeBelow(int folderFd) {
+    std::unique_ptr<DIR, DirCloser> dir(::fdopendir(folderFd));
+    if (!dir) {
+        ::close(folderFd);
+        return 0;
+    }
+    const int fd = ::dirfd(dir.get());
+    std::uint64_t total = 0;
+    while (const dirent* e = ::readdir(dir.get())) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        if (IsRealFolder(fd, *e)) {
+            const int child = ::openat(fd, e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (child >= 0) total += SizeBelow(child);
+            continue;
+        }
+        struct stat st {};
+        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            total += static_cast<std::uint64_t>(st.st_size);
+    }
+    return total;
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> FileSystem::FolderSize(const std::string& path) const {
     const std::string host = HostPath(path);
     if (!IsDir(host)) return std::nullopt;
-    std::uint64_t total = 0;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(host, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec)) {
-        std::error_code statError;
-        if (it->symlink_status(statError).type() == fs::file_type::regular) total += it->file_size(statError);
-    }
-    return total;
+    const int fd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return fd < 0 ? 0 : SizeBelow(fd);  // an unreadable folder holds nothing that can be counted
 }
 
 bool FileSystem::DeleteFolder(const std::string& path) {
