@@ -109,10 +109,12 @@ std::string ModPathOrEmpty(const forms::ListControl& list, int index) {
 }
 
 void AddAddonsToList(forms::ListControl& list) {
-    // The walk goes on through the rows it inserts; an addon row names no folder under mods
-    // (it starts with blanks), so an addon's own Addon folder is never listed.
+    // The walk goes on through the rows it inserts. An addon row names no folder under mods
+    // (it starts with blanks), so it is not looked up: an addon's own Addon folder is never listed.
     for (int i = 0; !list.List(i).empty(); ++i) {
-        const auto names = plat::List(ModsFolder() + list.List(i) + "\\Addon\\", plat::vbDirectory);
+        const std::string row = list.List(i);
+        if (IsAddonRow(row)) continue;
+        const auto names = plat::List(ModsFolder() + row + "\\Addon\\", plat::vbDirectory);
         const std::string* previous = nullptr;
         for (const auto& name : names) {
             if (name.empty() || (previous && *previous == name)) break;
@@ -123,13 +125,7 @@ void AddAddonsToList(forms::ListControl& list) {
     }
 }
 
-std::vector<std::string> ListModFolders() {
-    const std::string mods = ModsFolder();
-    std::vector<std::string> folders;
-    for (auto& name : plat::List(mods, plat::vbDirectory))
-        if (!IsDotEntry(name) && plat::Files().IsFolder(mods + name)) folders.push_back(std::move(name));
-    return folders;
-}
+std::vector<std::string> ListModFolders() { return plat::Files().ListFolders(ModsFolder()); }
 
 // ---- Small procedures ---------------------------------------------------------------------
 

@@ -254,8 +254,10 @@ int VbButton(Qt::MouseButton b) {
 }
 
 // The character code of a key press, as a key-press handler sees it; 0 for keys that move
-// the focus or carry no character.
+// the focus or carry no character. A key with Ctrl or Alt held is a menu's shortcut, not a
+// character: X gives Ctrl+H the text of Backspace.
 int KeyAscii(const QKeyEvent& e) {
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
     switch (e.key()) {
         case Qt::Key_Return: case Qt::Key_Enter: return 13;
         case Qt::Key_Backspace: return 8;

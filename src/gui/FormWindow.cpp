@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -49,6 +50,21 @@ void StackControls(const std::vector<forms::Control*>& controls) {
     }
 }
 
+// The visible windows in the order they were shown or activated, latest last.
+std::vector<QPointer<FormWindow>>& ShownOrder() {
+    static std::vector<QPointer<FormWindow>> order;
+    return order;
+}
+
+void Forget(FormWindow* window) {
+    std::erase_if(ShownOrder(), [window](const QPointer<FormWindow>& w) { return !w || w == window; });
+}
+
+void MoveToFront(FormWindow* window) {
+    Forget(window);
+    ShownOrder().emplace_back(window);
+}
+
 }  // namespace
 
 FormWindow::FormWindow(forms::Form& form) : QWidget(nullptr, kFlags), form_(form) {
@@ -71,6 +87,7 @@ FormWindow::~FormWindow() {
     // The children go while this window is whole and retired: what their destruction
     // signals reaches no model.
     retired_ = true;
+    Forget(this);
     qDeleteAll(findChildren<QTimer*>(Qt::FindDirectChildrenOnly));
     delete menuBar_;
     delete client_;
@@ -81,7 +98,30 @@ bool FormWindow::Live() const { return !retired_ && !FromModel::Active(); }
 void FormWindow::Retire() {
     retired_ = true;
     for (QTimer* t : findChildren<QTimer*>()) t->stop();
+    HideAndPassFocus();
+}
+
+void FormWindow::Activate() {
+    raise();
+    activateWindow();
+    MoveToFront(this);
+}
+
+void FormWindow::ActivateLatest() {
+    Forget(nullptr);   // windows already deleted
+    const auto& order = ShownOrder();
+    const auto latest = std::ranges::find_if(order | std::views::reverse, [](const QPointer<FormWindow>& w) {
+        return !w->Retired() && w->isVisible();
+    });
+    if (latest != order.rend()) (*latest)->Activate();
+}
+
+void FormWindow::HideAndPassFocus() {
+    const bool latest = !ShownOrder().empty() && ShownOrder().back() == this;
+    Forget(this);
+    if (isHidden()) return;
     hide();
+    if (latest) ActivateLatest();
 }
 
 int FormWindow::MenuBarHeight() const {
@@ -139,10 +179,9 @@ void FormWindow::SyncVisible() {
     if (visible && isHidden()) {
         setWindowModality(form_.IsModal() ? Qt::ApplicationModal : Qt::NonModal);
         show();
-        raise();
-        activateWindow();
-    } else if (!visible && !isHidden()) {
-        hide();
+        Activate();
+    } else if (!visible) {
+        HideAndPassFocus();
     }
 }
 
@@ -165,6 +204,7 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 }
 
 bool FormWindow::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && !retired_ && isVisible()) MoveToFront(this);
     if (e->type() == QEvent::WindowActivate && Live() && forms::App().ActiveForm() != &form_)
         RunUserAction([this] { form_.RaiseActivate(); });
     return QWidget::event(e);

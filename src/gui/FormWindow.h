@@ -34,6 +34,13 @@ public:
     // A top-level menu was shown or hidden: the menu bar comes or goes with it.
     void SyncMenuBar();
 
+    // Raises the window and gives it the keyboard.
+    void Activate();
+    // Without a window manager nothing gives the keyboard to another window when one goes,
+    // and menu shortcuts need an active window: the visible window shown or activated last
+    // gets it.
+    static void ActivateLatest();
+
     // Whether layered windows show their opacity (set by the backend).
     bool layeredShown = false;
 
@@ -45,6 +52,8 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    // Hides the window; the keyboard passes on when it was the latest.
+    void HideAndPassFocus();
     void ApplyGeometry();
     int MenuBarHeight() const;
 

@@ -75,6 +75,15 @@ QString QtFilter(const std::string& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+// Without a window manager nothing passes the keyboard on when a dialog closes: the window
+// under it gets it back.
+struct KeyboardBack {
+    KeyboardBack() = default;
+    KeyboardBack(const KeyboardBack&) = delete;
+    KeyboardBack& operator=(const KeyboardBack&) = delete;
+    ~KeyboardBack() { FormWindow::ActivateLatest(); }
+};
+
 void Detach(Form& f) {
     for (Control* c : f.Controls()) c->backendData = nullptr;
     f.backendData = nullptr;
@@ -149,10 +158,7 @@ void QtBackend::FormChanged(Form& f, Prop p) {
             window->SyncVisible();
             if (!f.Visible()) LeaveModalLoop(f);
             break;
-        case Prop::Focus:
-            window->raise();
-            window->activateWindow();
-            break;
+        case Prop::Focus: window->Activate(); break;
         case Prop::Repaint: window->repaint(); break;
         default:
             window->SyncForm();
@@ -180,6 +186,7 @@ void QtBackend::RunModal(Form& f) {
         window->hide();
         window->setWindowModality(Qt::ApplicationModal);
         window->show();
+        window->Activate();
     }
     QEventLoop loop;
     modalLoops_[&f] = &loop;
@@ -199,6 +206,7 @@ QWidget* QtBackend::DialogParent() const {
 }
 
 MsgBoxResult QtBackend::MsgBox(const std::string& text, int style, const std::string& title) {
+    const KeyboardBack back;
     QMessageBox box(DialogParent());
     box.setWindowTitle(Q(title.empty() ? std::string(AppTitle) : title));
     box.setTextFormat(Qt::PlainText);
@@ -218,6 +226,7 @@ MsgBoxResult QtBackend::MsgBox(const std::string& text, int style, const std::st
 
 std::optional<std::string> QtBackend::InputBox(const std::string& prompt, const std::string& title,
                                                const std::string& initial) {
+    const KeyboardBack back;
     QInputDialog dialog(DialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(Q(title.empty() ? std::string(AppTitle) : title));
@@ -228,6 +237,7 @@ std::optional<std::string> QtBackend::InputBox(const std::string& prompt, const 
 }
 
 std::string QtBackend::OpenFileDialog(const std::string& title, const std::string& filter) {
+    const KeyboardBack back;
     const QString host = QFileDialog::getOpenFileName(DialogParent(), Q(title), QString(), QtFilter(filter));
     if (host.isEmpty()) return {};
     return plat::Files().WindowsPath(S(host));

@@ -193,7 +193,7 @@ private:
     void RemoveEmptyInstallFolders(const std::string& mod);
     void FillModFileList(const std::vector<ModFile>& files);
     void DeleteModFilesFromGame(const std::string& mod, const std::vector<ModFile>& files);
-    bool RestoreBackups(const std::string& mod, const std::vector<ModFile>& files);  // false: one failed
+    bool RestoreBackups(const std::string& mod, const std::vector<ModFile>& files, bool mayMove);  // false: one failed
     void DeleteBackups(const std::string& mod, std::size_t fileCount);
 };
 

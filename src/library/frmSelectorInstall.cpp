@@ -24,9 +24,21 @@ using forms::MsgBox;
 const char* const True = "True";
 const char* const InstallCaption = "Install Mod";
 const char* const UninstallCaption = "Uninstall Mod";
-// Lies in Backup while an install is still making its backups, so that a run cut short there
-// is known to have replaced no game file yet.
-const char* const BackupsUnderWay = "\\Backup\\.incomplete";
+
+// An empty file in Backup that tells a later run where an earlier one stopped. Its dot-name
+// keeps it out of every listing the tool shows.
+struct Marker {
+    const char* name;
+    std::string Path(const std::string& mod) const { return mod + "\\Backup\\" + name; }
+    bool In(const std::string& mod) const { return plat::Files().IsFile(Path(mod)); }
+    bool Put(const std::string& mod) const { return plat::Files().CreateEmpty(Path(mod)); }
+    void Remove(const std::string& mod) const { plat::Kill(Path(mod)); }
+};
+// An install is still making its backups: no game file has been replaced yet.
+constexpr Marker BackingUp{".incomplete"};
+// An uninstall has deleted the mod's files and is restoring. A restore may move its backup out
+// of Backup, so a game file without a backup may be the game's own file again.
+constexpr Marker Restoring{".restoring"};
 
 std::string Entry(int i) { return modMisc::FolderNames[i]; }
 
@@ -48,6 +60,23 @@ bool BackUpGameFile(const std::string& game, const std::string& mod, const std::
     if (backedUp) return true;
     if (earlierBackups && SameBytes(game, mod)) return true;
     return plat::FileCopy(game, backup);
+}
+
+// Puts a backup back over the game's file; `move` when the backup is not needed afterwards.
+bool RestoreFile(const std::string& backup, const std::string& game, bool move) {
+    if (move && plat::Files().MoveReplace(backup, game)) return true;
+    // A backup gone meanwhile (moved back for the same name in another case) leaves nothing to do.
+    return plat::FileCopy(backup, game) || !plat::Files().IsFile(backup);
+}
+
+// Backup goes once it holds nothing but markers, and the markers only with it: while a backup
+// stays, the next uninstall must still know how far this one got.
+void RemoveBackupFolder(const std::string& mod) {
+    for (const std::string& name : plat::List(mod + "\\Backup\\", plat::vbDirectory | plat::vbHidden | plat::vbSystem))
+        if (name != "." && name != ".." && name != BackingUp.name && name != Restoring.name) return;
+    BackingUp.Remove(mod);
+    Restoring.Remove(mod);
+    plat::RmDir(mod + "\\Backup");
 }
 
 // Which plain files the known folders below a folder (the game's, a Backup) hold: one listing
@@ -162,8 +191,9 @@ void FrmSelector::lstModsDblClick() {
     if (!RefreshKeepsSelection(cmdInstallMod, menuModInstall)) return end();
     SetPointer(forms::MousePointer::Hourglass);  // the refresh ends with the default one
 
-    // Backups of a killed install are no complete set to rely on.
-    const bool earlierBackups = installedBefore && !plat::Files().IsFile(mod + BackupsUnderWay);
+    // Backups of a killed install are no complete set to rely on, nor are those an unfinished
+    // uninstall has partly moved back.
+    const bool earlierBackups = installedBefore && !BackingUp.In(mod) && !Restoring.In(mod);
     if (!ListsExactly(backup, "Backup", plat::vbDirectory)) plat::MkDir(backup);
     const forms::Twips listHeight = ShowProgressBar();
     modMisc::SetMainMenusEnabled(false);
@@ -203,7 +233,7 @@ void FrmSelector::CopyModIntoGame(const std::string& mod, bool earlierBackups) {
     const auto gamePath = [&](const ModFile& f) { return CVDirectory + "\\" + Entry(f.entry) + f.name; };
     const auto modPath = [&](const ModFile& f) { return mod + "\\" + Entry(f.entry) + f.name; };
 
-    plat::Files().CreateEmpty(mod + BackupsUnderWay);
+    BackingUp.Put(mod);
     FolderIndex inGame(CVDirectory + "\\"), saved(mod + "\\Backup\\");
     std::vector<char> replaceable(files.size(), 0);
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -216,7 +246,9 @@ void FrmSelector::CopyModIntoGame(const std::string& mod, bool earlierBackups) {
                                             inGame.Has(f.entry, f.name), saved.Has(f.entry, f.name), earlierBackups);
         });
     }
-    plat::Kill(mod + BackupsUnderWay);
+    // The backups are a complete set again, whatever an earlier uninstall had restored.
+    Restoring.Remove(mod);
+    BackingUp.Remove(mod);
 
     for (std::size_t i = 0; i < files.size(); ++i) {
         SetProgress(done++, total);
@@ -264,18 +296,16 @@ void FrmSelector::UninstallSelectedMod() {
 
     cmdUninstallMod.SetCaption("Deleting files");
     DeleteModFilesFromGame(mod, files);
+    // Backups are moved back only once a later run can tell that the deleting is done.
+    const bool mayMove = Restoring.Put(mod);
 
     cmdUninstallMod.SetCaption("Restoring backup");
-    const bool allRestored = RestoreBackups(mod, files);
+    const bool allRestored = RestoreBackups(mod, files, mayMove);
 
     cmdUninstallMod.SetCaption("Deleting backup");
-    // After a failed restore every backup stays, the restored ones too: the retry deletes the
-    // mod's files from the game again and needs each of them to put the game's file back.
-    if (allRestored) {
-        DeleteBackups(mod, files.size());
-        plat::Kill(mod + BackupsUnderWay);
-    }
-    plat::RmDir(mod + "\\Backup");
+    // After a failed restore every backup stays: deleting them would take the one that failed.
+    if (allRestored) DeleteBackups(mod, files.size());
+    RemoveBackupFolder(mod);
 
     lstMods.SetHeight(listHeight);
     cmdRefreshClick(True, True, "");
@@ -295,16 +325,20 @@ void FrmSelector::FillModFileList(const std::vector<ModFile>& files) {
 
 // A file with a backup is left for its restore, which replaces it in one step: no moment
 // leaves the game without it. The others go, unless an install cut short while backing up
-// left every game file as it was.
+// left every game file as it was, or an uninstall cut short while restoring did this already
+// (and a game file without a backup may be one it restored).
 void FrmSelector::DeleteModFilesFromGame(const std::string& mod, const std::vector<ModFile>& files) {
-    if (plat::Files().IsFile(mod + BackupsUnderWay)) return;
+    if (BackingUp.In(mod) || Restoring.In(mod)) return;
     FolderIndex saved(mod + "\\Backup\\");
     for (int j = 1; j <= ModFileCount; ++j)
         if (!saved.Has(files[j - 1].entry, files[j - 1].name)) plat::Kill(CVDirectory + "\\" + ModFileList[j]);
 }
 
-// Copies each file's backup back over the game; false when any of them could not be restored.
-bool FrmSelector::RestoreBackups(const std::string& mod, const std::vector<ModFile>& files) {
+// Puts each file's backup back over the game; false when any of them could not be restored.
+// A backup that the deletion step takes anyway (one within the table) is moved back when
+// `mayMove`: a rename frees only the mod's copy, where copying and then deleting the backup
+// writes and frees every file once more. A move that fails falls back to a copy.
+bool FrmSelector::RestoreBackups(const std::string& mod, const std::vector<ModFile>& files, bool mayMove) {
     bool all = true;
     FolderIndex saved(mod + "\\Backup\\");
     auto next = files.begin();
@@ -312,10 +346,11 @@ bool FrmSelector::RestoreBackups(const std::string& mod, const std::vector<ModFi
         SetProgress(i, 79.0 * 2);  // 0 to 50 over the 79 folders
         for (; next != files.end() && next->entry == i; ++next) {
             const std::string rel = Entry(i) + next->name;
+            const bool move = mayMove && next - files.begin() < ModFileCount;
             PassOver([&] {
                 plat::SetAttrNormal(CVDirectory + "\\" + rel);
                 plat::SetAttrNormal(mod + "\\" + rel);
-                if (saved.Has(i, next->name) && !plat::FileCopy(mod + "\\Backup\\" + rel, CVDirectory + "\\" + rel))
+                if (saved.Has(i, next->name) && !RestoreFile(mod + "\\Backup\\" + rel, CVDirectory + "\\" + rel, move))
                     all = false;
             });
         }

@@ -34,41 +34,74 @@ std::vector<FolderEntry> ReadListable(const std::string& hostFolder) {
     return entries;
 }
 
-// The stored names found for path components in another case. An entry holds while its
-// folder keeps the time stamp it had; a folder changed in the last two seconds is not cached,
-// as another change within the time stamp's granularity (two seconds on FAT) would not show.
-class StoredNameCache {
+// Facts learnt about folders, each kept while its folder keeps the time stamp, inode and device
+// it had. A folder changed in the last two seconds is not cached, as another change within the
+// time stamp's granularity (two seconds on FAT) would not show. Past a few thousand entries the
+// cache starts afresh.
+template <class Value>
+class FolderCache {
 public:
-    std::optional<std::string> Find(const std::string& folder, const std::string& name) {
-        auto st = Stat(folder);
-        if (!st) return std::nullopt;
-        std::string key = folder + '\0' + FoldUpper(name);
-        if (auto it = names_.find(key); it != names_.end() && Same(it->second, *st)) return it->second.stored;
-        auto stored = StoredName(folder, name);
-        if (std::time(nullptr) - st->st_mtim.tv_sec > 2)
-            names_[std::move(key)] = {stored, st->st_mtim, st->st_ino, st->st_dev};
-        return stored;
+    // What was kept for `key` while `folder` (the folder's stat) is unchanged, else null.
+    const Value* Find(const std::string& key, const struct stat& folder) const {
+        auto it = entries_.find(key);
+        return it != entries_.end() && it->second.Holds(folder) ? &it->second.value : nullptr;
+    }
+    void Keep(std::string key, const struct stat& folder, Value value) {
+        if (std::time(nullptr) - folder.st_mtim.tv_sec <= 2) return;
+        if (entries_.size() >= MaxEntries) entries_.clear();
+        entries_.insert_or_assign(std::move(key), Entry{std::move(value), folder.st_mtim, folder.st_ino, folder.st_dev});
     }
 
 private:
+    static constexpr std::size_t MaxEntries = 4096;
     struct Entry {
-        // None: no entry of that name in any case. Misses are kept too, since the change
-        // detector asks every second for addon rows that name no mod folder.
-        std::optional<std::string> stored;
+        Value value;
         timespec mtime;
         ino_t ino;
         dev_t dev;
+        bool Holds(const struct stat& st) const {
+            return mtime.tv_sec == st.st_mtim.tv_sec && mtime.tv_nsec == st.st_mtim.tv_nsec && ino == st.st_ino &&
+                   dev == st.st_dev;
+        }
     };
-    static bool Same(const Entry& e, const struct stat& st) {
-        return e.mtime.tv_sec == st.st_mtim.tv_sec && e.mtime.tv_nsec == st.st_mtim.tv_nsec &&
-               e.ino == st.st_ino && e.dev == st.st_dev;
-    }
-    std::unordered_map<std::string, Entry> names_;
+    std::unordered_map<std::string, Entry> entries_;
 };
 
-StoredNameCache& StoredNames() {
-    static StoredNameCache cache;
-    return cache;
+// The stored names found for path components in another case. Misses are kept too (none: no
+// entry of that name in any case), since paths that name nothing are asked for again and again.
+std::optional<std::string> CachedStoredName(const std::string& folder, const std::string& name) {
+    static FolderCache<std::optional<std::string>> names;
+    auto st = Stat(folder);
+    if (!st) return std::nullopt;
+    std::string key = folder + '\0' + FoldUpper(name);
+    if (const auto* known = names.Find(key, *st)) return *known;
+    auto stored = StoredName(folder, name);
+    names.Keep(std::move(key), *st, stored);
+    return stored;
+}
+
+// Hidden, on this host: a name that begins with a dot.
+bool IsHidden(const FolderEntry& e) { return e.name[0] == '.'; }
+
+// The stat of a host folder; none when it is missing or no folder.
+std::optional<struct stat> StatFolder(const std::string& hostFolder) {
+    auto st = Stat(hostFolder);
+    return st && S_ISDIR(st->st_mode) ? st : std::nullopt;
+}
+
+using Entries = std::shared_ptr<const std::vector<FolderEntry>>;
+
+// A folder's listable entries in listing order; `st` is the folder's stat. The change detector
+// lists the same few hundred folders every second. A folder holding a link is read every time:
+// what a link points to can change while the folder does not.
+Entries ListableEntries(const std::string& folder, const struct stat& st) {
+    static FolderCache<Entries> listings;
+    if (const auto* known = listings.Find(folder, st)) return *known;
+    auto entries = std::make_shared<std::vector<FolderEntry>>(ReadListable(folder));
+    SortByFoldedName(*entries);
+    if (std::none_of(entries->begin(), entries->end(), [](const FolderEntry& e) { return e.mayBeLink; }))
+        listings.Keep(folder, st, entries);
+    return entries;
 }
 
 bool SameEntry(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -136,7 +169,7 @@ std::string FileSystem::HostPath(const std::string& winPath) const {
     for (const auto& part : parsed->parts) {
         std::string next = Join(path, part);
         if (exists && !LStat(next)) {
-            if (auto stored = StoredNames().Find(path, part)) next = Join(path, *stored);
+            if (auto stored = CachedStoredName(path, part)) next = Join(path, *stored);
             else exists = false;  // the rest keeps its case, so it can be created
         }
         path = std::move(next);
@@ -150,7 +183,8 @@ std::vector<std::string> FileSystem::List(const std::string& pattern, int attr) 
     auto split = SplitPattern(pattern);
     if (!split) return {};
     const std::string folder = HostPath(split->folder);
-    if (!IsDir(folder)) return {};
+    const auto folderStat = StatFolder(folder);
+    if (!folderStat) return {};
 
     const std::string& namePart = split->name;
     const bool wild = HasWildcards(namePart);
@@ -160,7 +194,7 @@ std::vector<std::string> FileSystem::List(const std::string& pattern, int attr) 
     };
     auto wanted = [&](const FolderEntry& e) {
         if (e.kind == EntryKind::Other) return false;
-        if (e.name[0] == '.' && !(attr & vbHidden)) return false;
+        if (IsHidden(e) && !(attr & vbHidden)) return false;
         return e.kind == EntryKind::File || (attr & vbDirectory);
     };
 
@@ -180,10 +214,20 @@ std::vector<std::string> FileSystem::List(const std::string& pattern, int attr) 
         return names;
     }
 
-    auto entries = ReadListable(folder);
-    std::erase_if(entries, [&](const FolderEntry& e) { return !wanted(e) || !matches(e.name); });
-    SortByFoldedName(entries);
-    for (auto& e : entries) names.push_back(std::move(e.name));
+    const Entries entries = ListableEntries(folder, *folderStat);
+    for (const auto& e : *entries)
+        if (wanted(e) && matches(e.name)) names.push_back(e.name);
+    return names;
+}
+
+std::vector<std::string> FileSystem::ListFolders(const std::string& folder) const {
+    const std::string host = HostPath(folder);
+    const auto st = StatFolder(host);
+    if (!st) return {};
+    std::vector<std::string> names;
+    const Entries entries = ListableEntries(host, *st);
+    for (const auto& e : *entries)
+        if (e.kind == EntryKind::Folder && !IsHidden(e)) names.push_back(e.name);
     return names;
 }
 
@@ -224,6 +268,13 @@ bool FileSystem::FileCopy(const std::string& src, const std::string& dst) {
                     ::futimens(temp.fd(), times) == 0;
     ::close(in);
     return ok && temp.Commit();
+}
+
+bool FileSystem::MoveReplace(const std::string& src, const std::string& dst) {
+    if (beforeMove && !beforeMove(src, dst)) return false;
+    const std::string from = HostPath(src), to = HostPath(dst);
+    auto srcStat = LStat(from);
+    return srcStat && S_ISREG(srcStat->st_mode) && MayReplace(to) && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool FileSystem::Kill(const std::string& path) {

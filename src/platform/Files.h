@@ -41,6 +41,9 @@ public:
     // back as stored, ordered by their upper-case form (ordinal), "." and ".." first.
     // Host names that Windows could not hold (\ / : * ? " < > |) are never returned.
     std::vector<std::string> List(const std::string& pattern, int attr = vbNormal) const;
+    // The sub-folders of a folder (links to folders too), as a listing with vbDirectory returns
+    // them, without "." and ".." and the plain files.
+    std::vector<std::string> ListFolders(const std::string& folder) const;
     // The classic one-name-at-a-time form: Dir(pattern, attr) starts a listing and returns its
     // first name; Dir() returns the next; the empty text when nothing more matches.
     std::string Dir(const std::string& pattern, int attr = vbNormal);
@@ -54,6 +57,10 @@ public:
     bool RmDir(const std::string& path);             // only an empty folder
     bool FileCopy(const std::string& src, const std::string& dst);  // atomic; keeps mtime; fails over a read-only target
     bool Kill(const std::string& path);              // a file; fails on a read-only file
+    // Renames a plain file over another (or to a new name): atomic, keeps the file's time and
+    // attributes, leaves src gone. Fails, changing nothing, over a read-only file or a folder,
+    // and between two devices, where only a copy can do it.
+    bool MoveReplace(const std::string& src, const std::string& dst);
     bool Name(const std::string& from, const std::string& to);      // rename; case-only renames work
     bool SetAttrNormal(const std::string& path);     // clears read-only (and the rest)
     bool SetReadOnly(const std::string& path, bool readOnly);
@@ -83,6 +90,8 @@ public:
     // Test hook: asked before each FileCopy; returning false makes that copy fail, throwing
     // stands for the program being killed in the middle of it.
     std::function<bool(const std::string& src, const std::string& dst)> beforeCopy;
+    // The same for each MoveReplace.
+    std::function<bool(const std::string& src, const std::string& dst)> beforeMove;
 
 private:
     DriveMap drives_;

@@ -126,8 +126,11 @@ std::vector<FolderEntry> ReadFolder(const std::string& hostFolder) {
     std::unique_ptr<DIR, DirCloser> dir(::opendir(hostFolder.c_str()));
     if (!dir) return out;
     const int fd = ::dirfd(dir.get());
-    while (const dirent* e = ::readdir(dir.get()))
-        if (!IsDotOrDotDot(e->d_name)) out.push_back({e->d_name, KindOfDirent(fd, *e)});
+    while (const dirent* e = ::readdir(dir.get())) {
+        if (IsDotOrDotDot(e->d_name)) continue;
+        const bool mayBeLink = e->d_type == DT_LNK || e->d_type == DT_UNKNOWN;
+        out.push_back({e->d_name, KindOfDirent(fd, *e), mayBeLink});
+    }
     return out;
 }
 

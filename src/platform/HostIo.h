@@ -30,6 +30,7 @@ enum class EntryKind { Folder, File, Other };
 struct FolderEntry {
     std::string name;
     EntryKind kind;
+    bool mayBeLink = false;  // a link, or the file system did not say what it is
 };
 EntryKind KindOf(const std::string& hostPath);
 // The entries of a folder, without "." and ".."; empty when it cannot be read.

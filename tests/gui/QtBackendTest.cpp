@@ -28,6 +28,12 @@
 #include "gui/QtBackend.h"
 #include "support/Sandbox.h"
 
+// Qt's own hook for test key presses (QtTest's key clicks use it): the focused widget may
+// claim the key, else the menu shortcuts of the active window get it, as with a real key.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
+
 namespace {
 
 using namespace forms;
@@ -62,6 +68,7 @@ public:
         dirFolders.onChange = [this] { ++folderChanges; };
         menuFile.onClick = [this] { ++dropDowns; };
         menuOpen.onClick = [this] { ++opens; };
+        menuChange.onClick = [this] { ++changes; };
     }
 
     ListBox lstItems{*this, "lstItems", Design().At(150, 300, 2400, 1500)};
@@ -75,16 +82,24 @@ public:
     Menu menuSep{*this, "menuSep", Design().Caption("-").In(menuFile)};
     Menu menuTicked{*this, "menuTicked", Design().Caption("&Ticked").Checked().In(menuFile)};
     Menu menuSecret{*this, "menuSecret", Design().Caption("&Secret").Hidden().In(menuFile)};
+    Menu menuChange{*this, "menuChange", Design().Caption("C&hange folder").Shortcut("Ctrl+H").In(menuFile)};
 
     std::vector<int> clicks, keys;
     std::vector<std::tuple<int, int, Twips, Twips>> mouseDowns;
     int goClicks = 0, textChanges = 0, checkClicks = 0, sliderChanges = 0, folderChanges = 0;
-    int dropDowns = 0, opens = 0;
+    int dropDowns = 0, opens = 0, changes = 0;
 
 protected:
     void Form_Load() override {
         for (const char* row : {"Alpha", "Beta", "Gamma"}) lstItems.AddItem(row);
     }
+};
+
+// A second window over the test window.
+class ToolForm : public Form {
+public:
+    ToolForm() : Form("frmTool", Design().Caption("Tool window").At(3000, 2400, 3000, 1500)) {}
+    CommandButton cmdClose{*this, "cmdClose", Design().Caption("Close").At(150, 150, 1200, 375)};
 };
 
 template <class W>
@@ -105,6 +120,14 @@ void Click(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton) 
 
 void Key(QWidget* target, int key, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+}
+
+// A key press as the windowing system delivers it: menu shortcuts see it before the focused
+// widget does, and only in the active window. X gives Ctrl+H the text of Backspace.
+void SystemKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    if (qt_sendShortcutOverrideEvent(target, 0, key, modifiers, text)) return;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(target, &press);
 }
 
@@ -221,6 +244,55 @@ TEST_F(QtBackendTest, ListKeysScrollingAndRightPressesReachTheListsHandlers) {
     form.lstItems.SetTopIndex(10);
     EXPECT_EQ(list->verticalScrollBar()->value(), 10);
     EXPECT_EQ(form.clicks.size(), clicksBefore);
+}
+
+TEST_F(QtBackendTest, KeysWithCtrlOrAltGoToTheMenusAndPlainKeysToTheFocusedList) {
+    ASSERT_EQ(QApplication::activeWindow(), window);
+    list->setFocus();
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    } keys[] = {
+        {Qt::Key_H, Qt::ControlModifier, "\b"},   // the menu item's shortcut
+        {Qt::Key_J, Qt::ControlModifier, "\n"},   // no shortcut: still no character
+        {Qt::Key_G, Qt::AltModifier, "g"},
+        {Qt::Key_Return, Qt::NoModifier, "\r"},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b"},
+        {Qt::Key_G, Qt::ShiftModifier, "G"},
+    };
+    for (const auto& k : keys) SystemKey(list, k.key, k.modifiers, k.text);
+    EXPECT_EQ(form.changes, 1);
+    EXPECT_EQ(form.keys, (std::vector<int>{13, 8, 'G'}));
+    EXPECT_EQ(form.goClicks, 0);
+}
+
+TEST_F(QtBackendTest, TheWindowUnderAToolWindowGetsTheKeyboardWhenItCloses) {
+    ToolForm tool;
+    gui::FormWindow* toolWindow = nullptr;
+    QWidget* activeOverTool = nullptr;
+    tool.cmdClose.onClick = [&] { tool.Hide(); };
+    QTimer::singleShot(0, [&] {
+        toolWindow = gui::QtBackend::WindowOf(tool);
+        QCoreApplication::processEvents();
+        activeOverTool = QApplication::activeWindow();
+        WidgetOf<QPushButton>(tool.cmdClose)->click();
+    });
+    tool.Show(ShowMode::Modal);
+    EXPECT_EQ(activeOverTool, toolWindow);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), window);
+
+    tool.Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), gui::QtBackend::WindowOf(tool));
+    tool.Unload();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), window);
+    list->setFocus();
+    SystemKey(list, Qt::Key_H, Qt::ControlModifier, "\b");
+    EXPECT_EQ(form.changes, 1);
+    EXPECT_TRUE(form.keys.empty());
 }
 
 TEST_F(QtBackendTest, UserInputOnTheRealWidgetsReachesTheModel) {

@@ -2,10 +2,13 @@
 // then look at the game folder and the mod's Backup byte for byte.
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/modMisc.h"
 #include "library/Tool.h"
 #include "platform/Files.h"
 
@@ -33,10 +36,25 @@ protected:
     std::string Game(const std::string& rel) { return ReadFile(sb.Game(rel)); }
     std::string Backup(const std::string& rel) { return ReadFile(sb.Mods("Alpha/Backup/" + rel)); }
     auto GameNow() { return Snapshot(sb.gameHost); }
+    // Each game file's time of last change, to the nanosecond.
+    std::vector<std::pair<std::string, std::int64_t>> GameTimes() {
+        std::vector<std::pair<std::string, std::int64_t>> times;
+        for (auto& e : fs::recursive_directory_iterator(sb.gameHost))
+            if (e.is_regular_file())
+                times.emplace_back(fs::relative(e.path(), sb.gameHost).string(), e.last_write_time().time_since_epoch().count());
+        std::sort(times.begin(), times.end());
+        return times;
+    }
+    // Both ways a backup goes back into the game.
+    void BeforeEachRestore(std::function<bool(const std::string&, const std::string&)> hook) {
+        sb.platform().files.beforeMove = hook;
+        sb.platform().files.beforeCopy = std::move(hook);
+    }
 
-    void PressInstall(const std::string& row) {
+    void PressInstall(const std::string& row, bool again = false) {
         Select(row);
         ui().Answer(forms::vbYes, "Do you want to install it?");
+        if (again) ui().Answer(forms::vbYes, "is already installed");
         main().cmdInstallMod.Click();
     }
     void PressUninstall(const std::string& row) {
@@ -58,6 +76,7 @@ TEST_F(Install, BacksUpReplacedFilesAndUninstallPutsThemBack) {
     Mod("Alpha/stuff/x.txt", "unknown folder");
     Mod("Alpha/odf/ships/extra/y.odf", "unknown sub-folder");
     const auto gameBefore = GameNow();
+    const auto timesBefore = GameTimes();
     const auto modBefore = Snapshot(sb.Mods("Alpha"));
     ASSERT_TRUE(Start());
 
@@ -92,6 +111,7 @@ TEST_F(Install, BacksUpReplacedFilesAndUninstallPutsThemBack) {
     EXPECT_EQ(LastBox().title, "Uninstall Alpha mod?");
     EXPECT_EQ(LastBox().style, forms::vbYesNo | forms::vbQuestion);
     EXPECT_EQ(GameNow(), gameBefore);
+    EXPECT_EQ(GameTimes(), timesBefore);
     EXPECT_EQ(Snapshot(sb.Mods("Alpha")), modBefore);
     EXPECT_EQ(main().cmdUninstallMod.Caption(), "Uninstall Mod");
     EXPECT_TRUE(main().menuSelector.Enabled());
@@ -101,14 +121,14 @@ TEST_F(Install, ShowsItsPhasesWhileWorking) {
     Mod("Alpha/odf/ships/a.odf", "mod a");
     ASSERT_TRUE(Start());
     std::vector<std::string> seen;
-    sb.platform().files.beforeCopy = [&](const std::string&, const std::string&) {
+    BeforeEachRestore([&](const std::string&, const std::string&) {
         auto& m = main();
         seen.push_back(m.cmdInstallMod.Caption() + "|" + m.cmdUninstallMod.Caption() + "|" +
                        (m.Pointer() == forms::MousePointer::Hourglass ? "busy" : "idle") + "|" +
                        (m.menuMod.Enabled() || m.menuHelp.Enabled() || m.menuSelector.Enabled() ? "menus" : "-") + "|" +
                        (m.pgbPercent.Visible() ? "bar" : "-") + "|" + (m.cmdInstallMod.Enabled() ? "on" : "off"));
         return true;
-    };
+    });
     PressInstall("Alpha");
     PressUninstall("Alpha");
     EXPECT_EQ(seen, (std::vector<std::string>{
@@ -314,35 +334,72 @@ TEST_F(Install, FailedBackupLeavesThatGameFileAlone) {
     EXPECT_EQ(Backup("odf/ships/b.odf"), "game b");
 }
 
-TEST_F(Install, FailedRestoreKeepsItsBackupUntilARetry) {
-    Mod("Alpha/odf/ships/a.odf", "mod a");
-    Mod("Alpha/odf/ships/b.odf", "mod b");
-    const auto gameBefore = GameNow();
-    ASSERT_TRUE(Start());
-    PressInstall("Alpha");
-    sb.platform().files.beforeCopy = [](const std::string& src, const std::string&) {
-        return !(Names(src, "Backup") && Names(src, "a.odf"));
-    };
-
-    PressUninstall("Alpha");
-
-    EXPECT_EQ(Game("odf/ships/b.odf"), "game b");
-    EXPECT_EQ(Game("odf/ships/a.odf"), "mod a");  // replaced only by its restore
-    EXPECT_EQ(Backup("odf/ships/a.odf"), "game a");
-    EXPECT_EQ(Backup("odf/ships/b.odf"), "game b");  // the retry deletes b from the game again
-    EXPECT_TRUE(main().cmdUninstallMod.Enabled());   // still installed
-
-    sb.platform().files.beforeCopy = nullptr;
-    PressUninstall("Alpha");
-    EXPECT_EQ(GameNow(), gameBefore);
-    EXPECT_FALSE(Installed("Alpha"));
-}
-
 // Files only: the known game folders that the install makes before copying stay, empty.
 std::vector<std::pair<std::string, std::string>> FilesOf(const std::string& folder) {
     auto all = Snapshot(folder);
     std::erase_if(all, [](const auto& e) { return e.first.ends_with("/"); });
     return all;
+}
+
+class FailedRestore : public Install, public ::testing::WithParamInterface<bool> {};
+
+// The retry is an uninstall, or an install over the half-restored game and then an uninstall.
+TEST_P(FailedRestore, KeepsTheModInstalledUntilARetryRestoresEverything) {
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    Mod("Alpha/odf/ships/b.odf", "mod b");
+    Mod("Alpha/odf/ships/new.odf", "mod new");
+    Mod("Alpha/readme.txt", "game readme");  // the same bytes as the game's own file
+    const auto gameBefore = GameNow();
+    ASSERT_TRUE(Start());
+    PressInstall("Alpha");
+    BeforeEachRestore([](const std::string& src, const std::string&) { return !(Names(src, "Backup") && Names(src, "a.odf")); });
+
+    PressUninstall("Alpha");
+
+    EXPECT_EQ(Game("odf/ships/a.odf"), "mod a");  // replaced only by its restore
+    EXPECT_EQ(Backup("odf/ships/a.odf"), "game a");
+    EXPECT_EQ(Game("odf/ships/b.odf"), "game b");
+    EXPECT_FALSE(Exists(sb.Game("odf/ships/new.odf")));
+    EXPECT_TRUE(main().cmdUninstallMod.Enabled());  // still installed
+
+    BeforeEachRestore(nullptr);
+    if (GetParam()) {
+        PressInstall("Alpha", true);
+        EXPECT_EQ(Game("odf/ships/b.odf"), "mod b");
+        EXPECT_EQ(Game("odf/ships/new.odf"), "mod new");
+    }
+    PressUninstall("Alpha");
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_EQ(GameNow(), gameBefore);
+    EXPECT_FALSE(Installed("Alpha"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Retry, FailedRestore, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "InstallThenUninstall" : "Uninstall"; });
+
+// Files past the table's 10000 are restored but keep their backups, so the mod stays
+// installed; an uninstall after that must not take the files the first one restored.
+TEST_F(Install, FilesPastTheTableKeepTheirBackupsAndTheModInstalled) {
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    Mod("Alpha/odf/ships/b.odf", "mod b");
+    modMisc::FillFolderNames();
+    for (int k = 0; k < 9998; ++k) {  // spread over the known sub-folders: big folders are slow to search
+        std::string folder = modMisc::FolderNames[k % (modMisc::FolderCount - 1) + 1];
+        std::replace(folder.begin(), folder.end(), '\\', '/');
+        Mod("Alpha/" + folder + "n" + std::to_string(k) + ".odf", "");
+    }
+    Mod("Alpha/readme.txt", "mod readme");  // the 10001st in table order: the root comes last
+    const auto gameBefore = FilesOf(sb.gameHost);
+    ASSERT_TRUE(Start());
+    PressInstall("Alpha");
+    ASSERT_EQ(Game("readme.txt"), "mod readme");
+
+    for (int run = 1; run <= 2; ++run) {
+        PressUninstall("Alpha");
+        EXPECT_EQ(FilesOf(sb.gameHost), gameBefore) << run;
+        EXPECT_EQ(Backup("readme.txt"), "game readme") << run;
+        EXPECT_TRUE(main().cmdUninstallMod.Enabled()) << run;
+    }
 }
 
 class KilledInstall : public Install, public ::testing::WithParamInterface<int> {};
@@ -373,5 +430,36 @@ TEST_P(KilledInstall, NextRunUninstallsBackToTheGameAsItWas) {
 
 // Four backups and five copies: every one of them can be the last.
 INSTANTIATE_TEST_SUITE_P(AtEveryCopy, KilledInstall, ::testing::Range(0, 9));
+
+class KilledUninstall : public Install, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KilledUninstall, NextRunFinishesTheRestore) {
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    Mod("Alpha/odf/ships/new.odf", "mod new");
+    Mod("Alpha/readme.txt", "mod readme");
+    Mod("Alpha/Textures/Rgb/t.tga", "mod t");
+    const auto gameBefore = GameNow();
+    const auto timesBefore = GameTimes();
+    ASSERT_TRUE(Start());
+    PressInstall("Alpha");
+    int restores = 0;
+    BeforeEachRestore([&](const std::string&, const std::string&) {
+        if (restores++ == GetParam()) throw Killed{};
+        return true;
+    });
+
+    EXPECT_THROW(PressUninstall("Alpha"), Killed);
+    BeforeEachRestore(nullptr);
+    ASSERT_TRUE(Start());
+    PressUninstall("Alpha");
+
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_EQ(GameNow(), gameBefore);
+    EXPECT_EQ(GameTimes(), timesBefore);
+    EXPECT_FALSE(Installed("Alpha"));
+}
+
+// Three backups to put back: killed before the first, the second or the last.
+INSTANTIATE_TEST_SUITE_P(AtEveryRestore, KilledUninstall, ::testing::Range(0, 3));
 
 }  // namespace

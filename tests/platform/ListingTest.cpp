@@ -115,6 +115,15 @@ TEST_F(Listing, MissingFolderListsNothing) {
     EXPECT_EQ(fs.List("Q:\\", vbDirectory), Names{});
 }
 
+TEST_F(Listing, ListFoldersGivesSubFoldersOnly) {
+    EXPECT_EQ(fs.ListFolders("C:\\MODS\\"), (Names{"alpha", "Beta", "linked"}));
+    EXPECT_EQ(fs.ListFolders("C:\\mods"), fs.ListFolders("C:\\MODS\\"));
+    EXPECT_EQ(fs.ListFolders("C:\\"), Names{"mods"});
+    EXPECT_EQ(fs.ListFolders("C:\\mods\\alpha"), Names{});
+    EXPECT_EQ(fs.ListFolders("C:\\gone"), Names{});
+    EXPECT_EQ(fs.ListFolders("C:\\top.txt"), Names{});
+}
+
 TEST_F(Listing, DirGoesThroughTheSameListingOneNameAtATime) {
     EXPECT_EQ(fs.Dir("C:\\mods\\modpic.*"), "ModPic");
     EXPECT_EQ(fs.Dir(), "ModPic.bmp");

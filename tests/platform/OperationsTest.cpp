@@ -115,6 +115,69 @@ TEST_F(Operations, CopyAsksTheHookFirst) {
     EXPECT_EQ(Entries(""), (std::vector<std::string>{"dst.txt", "src.txt"}));
 }
 
+TEST_F(Operations, MoveReplaceRenamesOverTheTargetKeepingTimeAndAttributes) {
+    tree.File("src/Data.odf", "new content");
+    tree.File("src/Other.odf", "other");
+    tree.File("dst/data.ODF", "old");
+    fs.SetFileDateTime("C:\\src\\Data.odf", 1000000000);
+    ReadOnly("src/Data.odf");  // a read-only file can be moved; the attribute goes with it
+    ASSERT_TRUE(fs.MoveReplace("C:\\src\\Data.odf", "C:\\dst\\DATA.odf"));
+    EXPECT_EQ(Entries("dst"), std::vector<std::string>{"data.ODF"}) << "stored name kept, no temporary file left";
+    EXPECT_EQ(Entries("src"), std::vector<std::string>{"Other.odf"});
+    EXPECT_EQ(ReadFile(tree.Host("dst/data.ODF")), "new content");
+    EXPECT_EQ(fs.FileDateTime("C:\\dst\\data.odf"), 1000000000);
+    EXPECT_TRUE(fs.IsReadOnly("C:\\dst\\data.odf"));
+
+    ASSERT_TRUE(fs.MoveReplace("C:\\src\\other.odf", "C:\\dst\\New.odf"));
+    EXPECT_EQ(Entries("dst"), (std::vector<std::string>{"New.odf", "data.ODF"}));
+    EXPECT_TRUE(Entries("src").empty());
+}
+
+TEST_F(Operations, MoveReplaceFailsChangingNothing) {
+    tree.File("src.txt", "source");
+    tree.File("ro.txt", "keep");
+    tree.Folder("dir");
+    ReadOnly("ro.txt");
+    std::vector<std::pair<std::string, std::string>> asked;
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"C:\\src.txt", "C:\\ro.txt"},
+             {"C:\\src.txt", "C:\\dir"},
+             {"C:\\src.txt", "C:\\nofolder\\new.txt"},
+             {"C:\\missing.txt", "C:\\new.txt"},
+             {"C:\\dir", "C:\\new"},
+         })
+        EXPECT_FALSE(fs.MoveReplace(from, to)) << from << " -> " << to;
+    fs.beforeMove = [&](const std::string& s, const std::string& d) {
+        asked.emplace_back(s, d);
+        return false;
+    };
+    EXPECT_FALSE(fs.MoveReplace("C:\\src.txt", "C:\\new.txt"));
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, std::string>>{{"C:\\src.txt", "C:\\new.txt"}}));
+    EXPECT_EQ(Entries(""), (std::vector<std::string>{"dir", "ro.txt", "src.txt"}));
+    EXPECT_EQ(ReadFile(tree.Host("ro.txt")), "keep");
+    EXPECT_TRUE(Entries("dir").empty());
+}
+
+// Only a copy crosses devices: the move leaves both files as they were.
+TEST_F(Operations, MoveReplaceFailsBetweenDevices) {
+    std::string other = "/dev/shm/tarvelle-plat-XXXXXX";
+    struct stat shm{}, here{};
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(tree.root.c_str(), &here) != 0 || shm.st_dev == here.st_dev ||
+        !::mkdtemp(other.data()))
+        GTEST_SKIP() << "no second device to move across";
+    testsupport::WriteFile(other + "/old.txt", "old");
+    tree.File("src.txt", "source");
+    plat::DriveMap drives = tree.Drives();
+    drives.Set('D', other);
+    plat::FileSystem two(drives);
+
+    EXPECT_FALSE(two.MoveReplace("C:\\src.txt", "D:\\old.txt"));
+    EXPECT_EQ(ReadFile(other + "/old.txt"), "old");
+    EXPECT_EQ(ReadFile(tree.Host("src.txt")), "source");
+    EXPECT_TRUE(two.FileCopy("C:\\src.txt", "D:\\old.txt"));
+    fs::remove_all(other);
+}
+
 TEST_F(Operations, NameRenamesIncludingCaseOnly) {
     tree.Folder("MODS/a");
     tree.File("one.txt");

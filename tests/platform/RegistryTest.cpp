@@ -56,7 +56,8 @@ TEST_F(RegistryFile, A64BitPrefixIsSeenThroughWow6432Node) {
 
 TEST_F(RegistryFile, MissingOrBrokenFilesGiveNothing) {
     EXPECT_EQ(plat::Registry(tree.Host("none.reg")).ReadString(GameKey, "INSTALLPATH"), std::nullopt);
-    tree.File("broken.reg", std::string("[Software\\\\Kelbrix\\\\Orvanth Corvane\\\\v1.0\n\"INSTALLPATH\"=\"unterminated\n\0\xFF\"", 75));
+    static const char broken[] = "[Software\\\\Kelbrix\\\\Orvanth Corvane\\\\v1.0\n\"INSTALLPATH\"=\"unterminated\n\0\xFF\"";
+    tree.File("broken.reg", std::string(broken, sizeof broken - 1));
     EXPECT_EQ(plat::Registry(tree.Host("broken.reg")).ReadString(GameKey, "INSTALLPATH"), std::nullopt);
 }
 

@@ -1,0 +1,118 @@
+// Listings of folders that have been left alone, and are then changed: what was learnt about
+// a settled folder must never hide a change.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+
+#include "TempTree.h"
+
+namespace fs = std::filesystem;
+using plat::vbDirectory;
+using Names = std::vector<std::string>;
+
+namespace {
+
+void SetTime(const std::string& hostFolder, std::time_t when) {
+    const timespec times[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, hostFolder.c_str(), times, 0), 0);
+}
+
+// Makes a folder look untouched for long, as the change detector's folders mostly are. Always
+// the same time stamp, so that only the folder's identity tells two settled folders apart.
+void Settle(const std::string& hostFolder) { SetTime(hostFolder, 1577836800); }
+
+struct Change {
+    const char* name;
+    std::function<void(const platformtest::TempTree&)> apply;
+    Names listed;   // C:\mods\ with vbDirectory afterwards
+    Names folders;  // ListFolders afterwards
+    friend void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+};
+
+class SettledFolder : public ::testing::TestWithParam<Change> {
+protected:
+    void SetUp() override {
+        tree.Folder("mods/Alpha");
+        tree.File("mods/one.txt");
+        Settle(tree.Host("mods"));
+    }
+    platformtest::TempTree tree;
+    plat::FileSystem files{tree.Drives()};
+};
+
+}  // namespace
+
+TEST_P(SettledFolder, NextListingShowsTheChange) {
+    // Twice, so that the second listing comes from what the first one learnt.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(files.List("C:\\mods\\", vbDirectory), (Names{".", "..", "Alpha", "one.txt"}));
+        ASSERT_EQ(files.ListFolders("C:\\MODS"), Names{"Alpha"});
+    }
+
+    GetParam().apply(tree);
+
+    EXPECT_EQ(files.List("C:\\mods\\", vbDirectory), GetParam().listed);
+    EXPECT_EQ(files.ListFolders("C:\\MODS"), GetParam().folders);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SettledFolder,
+    ::testing::Values(
+        Change{"FileAdded", [](const auto& t) { t.File("mods/two.txt"); },
+               {".", "..", "Alpha", "one.txt", "two.txt"}, {"Alpha"}},
+        Change{"FolderAdded", [](const auto& t) { t.Folder("mods/Beta"); },
+               {".", "..", "Alpha", "Beta", "one.txt"}, {"Alpha", "Beta"}},
+        Change{"FileRemoved", [](const auto& t) { fs::remove(t.Host("mods/one.txt")); }, {".", "..", "Alpha"}, {"Alpha"}},
+        Change{"FolderRenamedInCase", [](const auto& t) { fs::rename(t.Host("mods/Alpha"), t.Host("mods/ALPHA")); },
+               {".", "..", "ALPHA", "one.txt"}, {"ALPHA"}},
+        Change{"FileBecameAFolder",
+               [](const auto& t) {
+                   fs::remove(t.Host("mods/one.txt"));
+                   t.Folder("mods/one.txt");
+               },
+               {".", "..", "Alpha", "one.txt"}, {"Alpha", "one.txt"}},
+        Change{"FolderReplacedByAnother",
+               [](const auto& t) {
+                   fs::rename(t.Host("mods"), t.Host("old"));
+                   t.Folder("mods/Gamma");
+                   Settle(t.Host("mods"));
+               },
+               {".", "..", "Gamma"}, {"Gamma"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What a link points to can change while the folder holding the link does not.
+TEST(SettledFolderWithALink, FollowsTheLinksTarget) {
+    platformtest::TempTree tree;
+    plat::FileSystem files{tree.Drives()};
+    tree.Folder("elsewhere/Target");
+    tree.Folder("mods/Alpha");
+    fs::create_directory_symlink(tree.Host("elsewhere/Target"), tree.Host("mods/Linked"));
+    Settle(tree.Host("mods"));
+    ASSERT_EQ(files.ListFolders("C:\\mods\\"), (Names{"Alpha", "Linked"}));
+    ASSERT_EQ(files.ListFolders("C:\\mods\\"), (Names{"Alpha", "Linked"}));
+
+    fs::remove(tree.Host("elsewhere/Target"));
+
+    EXPECT_EQ(files.ListFolders("C:\\mods\\"), Names{"Alpha"});
+    EXPECT_EQ(files.List("C:\\mods\\", vbDirectory), (Names{".", "..", "Alpha"})) << "a dangling link is not listed";
+}
+
+// A time stamp as coarse as FAT's two seconds can stay the same across a change.
+TEST(FreshFolder, ChangeWithinTheSameTimeStampShows) {
+    platformtest::TempTree tree;
+    plat::FileSystem files{tree.Drives()};
+    tree.File("mods/one.txt");
+    const std::time_t now = std::time(nullptr);
+    SetTime(tree.Host("mods"), now);
+    ASSERT_EQ(files.List("C:\\mods\\"), Names{"one.txt"});
+
+    tree.File("mods/two.txt");
+    SetTime(tree.Host("mods"), now);
+
+    EXPECT_EQ(files.List("C:\\mods\\"), (Names{"one.txt", "two.txt"}));
+}
