@@ -114,6 +114,21 @@ void ScrollTo(QListWidget* view, int top) {
     view->scrollToItem(view->item(top), QAbstractItemView::PositionAtTop);
 }
 
+// Rows reach a list's widget only while it is drawn: a hidden list (the change detector
+// refills one every second) is only marked stale, and gets all its rows in one go once it
+// is shown. A drawn list is in step with its model and takes each row change as it comes.
+struct RowsState {
+    bool stale = false;
+};
+
+template <class View>
+class RowsView : public View, public RowsState {
+public:
+    using View::View;
+};
+
+RowsState* RowsOf(const Control& c) { return dynamic_cast<RowsState*>(Obj(c)); }
+
 // List boxes and combo boxes hold their rows alike; only the removal differs.
 template <class View>
 void FillRows(View* view, const ListControl& c) {
@@ -123,11 +138,27 @@ void FillRows(View* view, const ListControl& c) {
     view->addItems(rows);
 }
 
+// False for a hidden list, which is left stale; a drawn one gets its rows when it is stale
+// (or, as a safeguard, out of step).
+template <class View>
+bool RowsInStep(View* view, const ListControl& c) {
+    auto& state = dynamic_cast<RowsState&>(*view);
+    if (!view->isVisible()) {
+        state.stale = true;
+        return false;
+    }
+    if (state.stale || view->count() != c.ListCount()) FillRows(view, c);
+    state.stale = false;
+    return true;
+}
+
 void RemoveRow(QListWidget* view, int index) { delete view->takeItem(index); }
 void RemoveRow(QComboBox* box, int index) { box->removeItem(index); }
 
 template <class View>
 void ApplyRowChange(View* view, const ListControl& c, ListControl::RowChange change) {
+    // Not drawn, or not in step before: the sync that follows copies all rows when drawn.
+    if (!view->isVisible() || dynamic_cast<const RowsState&>(*view).stale) return;
     switch (change.op) {
         case ListControl::RowOp::Inserted: view->insertItem(change.index, Q(c.List(change.index))); break;
         case ListControl::RowOp::Removed: RemoveRow(view, change.index); break;
@@ -143,14 +174,14 @@ int SelectedRow(const QListWidget* view) {
 }
 
 void SyncList(ListControl& c, QListWidget* view) {
-    if (view->count() != c.ListCount()) FillRows(view, c);
+    if (!RowsInStep(view, c)) return;
     const int index = c.ListIndex();
     if (SelectedRow(view) != index || (index >= 0 && view->currentRow() != index)) view->setCurrentRow(index);
     if (view->verticalScrollBar()->value() != c.TopIndex()) ScrollTo(view, c.TopIndex());
 }
 
 void SyncCombo(ComboBox& c, QComboBox* box) {
-    if (box->count() != c.ListCount()) FillRows(box, c);
+    if (!RowsInStep(box, c)) return;
     if (box->currentIndex() != c.ListIndex()) box->setCurrentIndex(c.ListIndex());
     const QString text = Q(c.Text());
     if (box->currentText() != text) box->setEditText(text);
@@ -326,8 +357,9 @@ public:
     }
 };
 
-QListWidget* MakeListView(QWidget* parent) {
-    auto* view = new QListWidget(parent);
+template <class View = QListWidget>
+View* MakeListView(QWidget* parent) {
+    auto* view = new View(parent);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -351,7 +383,7 @@ void TrackTopRow(FormWindow* window, ListControl& c, QListWidget* view) {
 }
 
 QWidget* MakeList(FormWindow* w, ListControl& c, QWidget* parent) {
-    QListWidget* view = MakeListView(parent);
+    QListWidget* view = MakeListView<RowsView<QListWidget>>(parent);
     QObject::connect(view, &QListWidget::itemSelectionChanged, view, [w, &c, view] {
         const int row = SelectedRow(view);
         if (row >= 0) User(w, c, [&c, row] { c.SetListIndex(row); });
@@ -375,7 +407,7 @@ QWidget* MakeDirList(FormWindow* w, DirListBox& c, QWidget* parent) {
 }
 
 QWidget* MakeCombo(FormWindow* w, ComboBox& c, QWidget* parent) {
-    auto* box = new QComboBox(parent);
+    auto* box = new RowsView<QComboBox>(parent);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
@@ -497,7 +529,10 @@ void SyncControl(Control& c, Prop p) {
     switch (p) {
         case Prop::Geometry: SyncGeometry(c, w); break;
         case Prop::Enabled: SyncEnabled(c, w); break;
-        case Prop::Visible: SyncShown(c, w); break;
+        case Prop::Visible:
+            SyncShown(c, w);
+            CatchUp(c);
+            break;
         case Prop::Focus: w->setFocus(Qt::OtherFocusReason); break;
         case Prop::Repaint:
             if (c.kind() == Kind::DirListBox) {   // a folder list reads its folders again
@@ -513,7 +548,19 @@ void SyncControl(Control& c, Prop p) {
 void SyncRows(ListControl& list, ListControl::RowChange change) {
     if (auto* view = As<QListWidget>(list)) ApplyRowChange(view, list, change);
     else if (auto* box = As<QComboBox>(list)) ApplyRowChange(box, list, change);
-    SyncContent(list);   // selection and edit text; rebuilds rows that went out of step
+    SyncContent(list);   // selection and edit text; all rows of a stale list once it is drawn
+}
+
+void CatchUp(Control& c) {
+    const RowsState* rows = RowsOf(c);
+    if (!rows || !rows->stale) return;
+    FromModel copying;
+    SyncContent(c);
+}
+
+void CatchUp(Form& f) {
+    for (Control* c : f.Controls())
+        if (c->backendData) CatchUp(*c);
 }
 
 }  // namespace gui

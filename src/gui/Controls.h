@@ -20,6 +20,10 @@ QObject* CreateControl(FormWindow& window, forms::Control& c);
 // Copies what changed (or, for content, the whole content) from the model.
 void SyncControl(forms::Control& c, forms::Prop p);
 void SyncRows(forms::ListControl& list, forms::ListControl::RowChange change);
+// Lists that are not drawn are left stale; these copy a stale list's rows once it is drawn
+// (the control or its whole form shown).
+void CatchUp(forms::Control& c);
+void CatchUp(forms::Form& f);
 
 // Menus: builds the form's menus into the bar and sets the menus' backendData.
 void BuildMenus(FormWindow& window, QMenuBar& bar);

@@ -179,6 +179,7 @@ void FormWindow::SyncVisible() {
     if (visible && isHidden()) {
         setWindowModality(form_.IsModal() ? Qt::ApplicationModal : Qt::NonModal);
         show();
+        CatchUp(form_);
         Activate();
     } else if (!visible) {
         HideAndPassFocus();

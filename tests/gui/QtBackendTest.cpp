@@ -6,17 +6,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -77,6 +80,8 @@ public:
     CheckBox chkOn{*this, "chkOn", Design().Caption("On").At(2700, 900, 1200, 255)};
     Slider sldLevel{*this, "sldLevel", Design().At(2700, 1350, 1500, 450).Range(0, 100)};
     DirListBox dirFolders{*this, "dirFolders", Design().At(150, 2400, 2400, 600)};
+    ComboBox cboKind{*this, "cboKind", Design().At(2700, 2100, 1500, 315).Sorted()};
+    ListBox lstSorted{*this, "lstSorted", Design().At(0, 0, 1215, 255).Hidden().Sorted()};
     Menu menuFile{*this, "menuFile", Design().Caption("&File")};
     Menu menuOpen{*this, "menuOpen", Design().Caption("&Open").Shortcut("Ctrl+O").In(menuFile)};
     Menu menuSep{*this, "menuSep", Design().Caption("-").In(menuFile)};
@@ -105,6 +110,35 @@ public:
 template <class W>
 W* WidgetOf(const Control& c) {
     return qobject_cast<W*>(static_cast<QObject*>(c.backendData));
+}
+
+QStringList ModelRows(const ListControl& c) {
+    QStringList rows;
+    for (int i = 0; i < c.ListCount(); ++i) rows << QString::fromStdString(c.List(i));
+    return rows;
+}
+
+QStringList WidgetRows(const QListWidget* view) {
+    QStringList rows;
+    for (int i = 0; i < view->count(); ++i) rows << view->item(i)->text();
+    return rows;
+}
+
+QStringList WidgetRows(const QComboBox* box) {
+    QStringList rows;
+    for (int i = 0; i < box->count(); ++i) rows << box->itemText(i);
+    return rows;
+}
+
+// As the change detector fills its list every second: the mods (in reverse, so that a sorted
+// list sorts them), then each mod's addons inserted under it.
+void FillLikeTheDetector(ListControl& list, int mods) {
+    list.Clear();
+    for (int m = mods; m >= 1; --m) list.AddItem("Mod " + std::to_string(m));
+    for (int i = 0; i < list.ListCount(); ++i) {
+        if (!list.List(i).starts_with("Mod")) continue;
+        for (const char* addon : {"Addon C", "Addon B", "Addon A"}) list.AddItem(std::string("   ") + addon, i + 1);
+    }
 }
 
 void Mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
@@ -379,6 +413,71 @@ TEST_F(QtBackendTest, FolderListShowsTheAncestorsAndSubFoldersAndOpensOnDoubleCl
     EXPECT_EQ(form.dirFolders.Path(), R"(C:\Games\Corvane\odf)");
     EXPECT_EQ(form.folderChanges, 2);
     EXPECT_EQ(view->item(view->currentRow())->text().trimmed(), "odf");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QtBackendTest, AListChangedWhileNotDrawnShowsTheModelsRowsOnceDrawn) {
+    auto* sorted = WidgetOf<QListWidget>(form.lstSorted);
+    auto* combo = WidgetOf<QComboBox>(form.cboKind);
+    const struct {
+        const char* what;
+        ListControl& model;
+        std::function<void(bool)> draw;
+        std::function<QStringList()> rows;
+        std::function<int()> selected;
+    } cases[] = {
+        {"a hidden list", form.lstSorted, [this](bool on) { form.lstSorted.SetVisible(on); },
+         [sorted] { return WidgetRows(sorted); }, [sorted] { return sorted->currentRow(); }},
+        {"a list of a hidden form", form.lstItems, [this](bool on) { on ? form.Show() : form.Hide(); },
+         [this] { return WidgetRows(list); }, [this] { return list->currentRow(); }},
+        {"a combo box of a hidden form", form.cboKind, [this](bool on) { on ? form.Show() : form.Hide(); },
+         [combo] { return WidgetRows(combo); }, [combo] { return combo->currentIndex(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.draw(false);
+        const QStringList before = c.rows();
+        FillLikeTheDetector(c.model, 40);
+        c.model.RemoveItem(5);
+        c.model.SetListIndex(7);
+        EXPECT_EQ(c.rows(), before) << "not drawn: the widget is left as it was";
+
+        c.draw(true);
+        EXPECT_EQ(c.rows(), ModelRows(c.model));
+        EXPECT_EQ(c.selected(), 7);
+        c.model.AddItem("Mod 0");
+        EXPECT_EQ(c.rows(), ModelRows(c.model)) << "drawn: row changes show at once";
+    }
+    EXPECT_EQ(combo->currentText(), QString::fromStdString(form.cboKind.Text()));
+    form.lstSorted.SetVisible(false);
+}
+
+TEST_F(QtBackendTest, RowChangesInADrawnListKeepItsRowsInStepWithoutRebuildingThem) {
+    form.lstItems.SetListIndex(1);
+    const QPersistentModelIndex gamma(list->model()->index(2, 0));
+    const std::function<void()> changes[] = {
+        [this] { form.lstItems.AddItem("First", 0); },
+        [this] { form.lstItems.AddItem("Last"); },
+        [this] { form.lstItems.AddItem("Middle", 3); },
+        [this] { form.lstItems.RemoveItem(0); },
+        [this] { form.lstItems.RemoveItem(form.lstItems.ListCount() - 1); },
+        [this] { form.lstItems.AddItem("End", form.lstItems.ListCount()); },
+    };
+    for (const auto& change : changes) {
+        change();
+        ASSERT_EQ(WidgetRows(list), ModelRows(form.lstItems));
+        EXPECT_EQ(list->currentRow(), form.lstItems.ListIndex()) << "the selection moves with its row";
+    }
+    ASSERT_TRUE(gamma.isValid()) << "single changes do not rebuild the rows";
+    EXPECT_EQ(gamma.data().toString(), "Gamma");
+
+    FillLikeTheDetector(form.lstItems, 25);
+    EXPECT_EQ(WidgetRows(list), ModelRows(form.lstItems));
+    FillLikeTheDetector(form.cboKind, 25);
+    EXPECT_EQ(WidgetRows(WidgetOf<QComboBox>(form.cboKind)), ModelRows(form.cboKind));
 }
 
 }  // namespace
