@@ -91,6 +91,15 @@ TEST_F(Detector, ModsFolderRenamedInCapitalsGetsItsNameBack) {
     EXPECT_FALSE(Exists(sb.programHost + "/MODS"));
 }
 
+}  // namespace
+
+namespace forms {
+// Names the state in test listings instead of dumping its bytes.
+inline void PrintTo(WindowState s, std::ostream* os) { *os << (s == WindowState::Minimized ? "minimised" : "maximised"); }
+}  // namespace forms
+
+namespace {
+
 class TickInterval : public Detector,
                      public ::testing::WithParamInterface<std::pair<forms::WindowState, int>> {};
 
@@ -103,7 +112,10 @@ TEST_P(TickInterval, FollowsTheMainWindowsState) {
 
 INSTANTIATE_TEST_SUITE_P(States, TickInterval,
                          ::testing::Values(std::pair{forms::WindowState::Minimized, 10000},
-                                           std::pair{forms::WindowState::Maximized, 10000}));
+                                           std::pair{forms::WindowState::Maximized, 10000}),
+                         [](const auto& info) {
+                             return info.param.first == forms::WindowState::Minimized ? "Minimised" : "Maximised";
+                         });
 
 TEST_F(Detector, MinimisedThenNormalGoesBackToEverySecond) {
     ASSERT_TRUE(Start());

@@ -236,6 +236,8 @@ struct DeclineCase {
     bool answerFirstYes;     // M3 / M6 answered Yes, the second box No
     const char* lastText;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DeclineCase& c, std::ostream* os) { *os << c.name; }
 
 class Decline : public Install, public ::testing::WithParamInterface<DeclineCase> {};
 
