@@ -181,6 +181,50 @@ TEST_F(Display, PictureStripGrowsTheWindowUpwardsOnceAndShrinksBack) {
     EXPECT_EQ(forms::App().LockedWindow(), 0);
 }
 
+// The window system refuses to move or size a minimised or maximised window; the layout inside
+// it follows the picture all the same.
+TEST_F(Display, PictureLayoutInsideAWindowThatCannotMove) {
+    Write("A pic/ModPic.bmp", Bitmap(10, 10));
+    MakeDirs(sb.Mods("C plain"));
+    ASSERT_TRUE(Start());
+    Select("C plain");
+    main().SetTop(3000);
+    main().SetState(forms::WindowState::Minimized);
+
+    Select("A pic");
+    EXPECT_EQ(main().lstMods.Top(), 1395);
+    EXPECT_EQ(main().cmdUninstallMod.Top(), 6195);
+    EXPECT_TRUE(main().picModsPic.Visible());
+    Select("C plain");
+    EXPECT_EQ(main().lstMods.Top(), 60);
+    EXPECT_FALSE(main().picModsPic.Visible());
+
+    main().SetState(forms::WindowState::Normal);
+    EXPECT_EQ(main().Top(), 3000);  // neither moved nor sized meanwhile
+    EXPECT_EQ(main().Height(), 6150);
+    EXPECT_EQ(forms::App().LockedWindow(), 0);
+}
+
+TEST_F(Display, VanishedModFolderShowsNothingOfIt) {
+    Write("Alpha/ModPic.bmp", Bitmap(10, 10));
+    Write("Alpha/ReadMe.txt", "x");
+    Write("Alpha/ModInfo.txt", "Author: Ann");
+    ASSERT_TRUE(Start());
+    Select("Alpha");
+    ASSERT_TRUE(main().menuModCurrentModViewReadme.Enabled());
+
+    fs::remove_all(sb.Mods("Alpha"));
+    main().lstModsClick();  // the row is still listed
+
+    EXPECT_EQ(Fields(), (std::vector<std::string>{NotFound, NotFound, NotFound, "Other: ", NotFound}));
+    EXPECT_EQ(main().lblModNumOfFiles.Caption(), "Number of files in current mod: 0");
+    EXPECT_EQ(main().lblModSize.Caption(), "Size of current mod: 0 KB");
+    EXPECT_FALSE(main().menuModCurrentModViewReadme.Enabled());
+    EXPECT_FALSE(main().picModsPic.Visible());
+    EXPECT_EQ(main().Height(), 6150);
+    EXPECT_EQ(forms::App().LockedWindow(), 0);
+}
+
 struct PictureCase {
     const char* mod;
     std::vector<std::pair<const char*, std::string>> files;

@@ -121,12 +121,14 @@ TEST_F(Install, ShowsItsPhasesWhileWorking) {
     Mod("Alpha/odf/ships/a.odf", "mod a");
     ASSERT_TRUE(Start());
     std::vector<std::string> seen;
+    std::vector<double> bar;
     BeforeEachRestore([&](const std::string&, const std::string&) {
         auto& m = main();
         seen.push_back(m.cmdInstallMod.Caption() + "|" + m.cmdUninstallMod.Caption() + "|" +
                        (m.Pointer() == forms::MousePointer::Hourglass ? "busy" : "idle") + "|" +
                        (m.menuMod.Enabled() || m.menuHelp.Enabled() || m.menuSelector.Enabled() ? "menus" : "-") + "|" +
                        (m.pgbPercent.Visible() ? "bar" : "-") + "|" + (m.cmdInstallMod.Enabled() ? "on" : "off"));
+        bar.push_back(m.pgbPercent.Value());
         return true;
     });
     PressInstall("Alpha");
@@ -136,6 +138,11 @@ TEST_F(Install, ShowsItsPhasesWhileWorking) {
                         "Copying files|Uninstall Mod|busy|-|bar|off",        // a.odf over the game's
                         "Install Mod|Restoring backup|busy|-|bar|on",        // the backup back
                     }));
+    // Install: half the bar for the backups, half for the copies. Restore: up to 50 by folder.
+    const int ships = static_cast<int>(std::find(modMisc::FolderNames.begin(), modMisc::FolderNames.end(),
+                                                 std::string("odf\\ships\\")) - modMisc::FolderNames.begin());
+    EXPECT_EQ(bar, (std::vector<double>{0, 50, ships / 79.0 * 50}));
+    EXPECT_DOUBLE_EQ(main().pgbPercent.Value(), 100);  // deleting the backups ends the bar full
 }
 
 TEST_F(Install, ReplacesReadOnlyGameFile) {
@@ -272,17 +279,35 @@ INSTANTIATE_TEST_SUITE_P(
                       DeclineCase{"M7", false, true, true, "This mod does not appear to be installed."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Install, NoModsRowAsksForAModFirst) {
-    ASSERT_TRUE(Start());
-    Select("(No mods found.)");
-    for (forms::Menu* item : {&main().menuModInstall, &main().menuModUninstall}) {
-        ui().Answer(forms::vbOK, "You must place a mod into the mods\\(mod's name) folder before you can install.");
-        item->Click();
-        EXPECT_EQ(LastBox().title, "Install mod first");
-        EXPECT_EQ(LastBox().style, forms::vbOKOnly | forms::vbExclamation);
-        EXPECT_TRUE(item->Enabled());
+TEST_F(Install, WithoutAModRowBothCommandsAskForOne) {
+    struct Case {
+        bool noMods;  // the list holds only "(No mods found.)"; else no row is selected
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {
+        {true, "You must place a mod into the mods\\(mod's name) folder before you can install. "
+               "You can find instructions in the Help\\View Readme menu.", "Install mod first"},
+        {false, "Please select a mod.", "Select a mod"},
+    };
+    for (const Case& c : cases) {
+        if (!c.noMods) Mod("Alpha/odf/ships/a.odf", "mod a");
+        const auto gameBefore = GameNow();
+        ASSERT_TRUE(Start());
+        if (c.noMods) Select("(No mods found.)");
+        else main().lstMods.SetListIndex(-1);
+        for (forms::Menu* item : {&main().menuModInstall, &main().menuModUninstall}) {
+            ui().Answer(forms::vbOK, c.text);
+            item->Click();
+            EXPECT_EQ(LastBox().text, c.text);
+            EXPECT_EQ(LastBox().title, c.title);
+            EXPECT_EQ(LastBox().style, forms::vbOKOnly | forms::vbExclamation);
+            EXPECT_TRUE(item->Enabled()) << c.title;
+            EXPECT_EQ(main().Pointer(), forms::MousePointer::Default);
+        }
+        EXPECT_TRUE(ui().ScriptDone()) << c.title;
+        EXPECT_EQ(GameNow(), gameBefore);
     }
-    EXPECT_TRUE(ui().ScriptDone());
 }
 
 TEST_F(Install, VanishedModFolderStopsBeforeAnyChange) {
