@@ -128,7 +128,7 @@ void FrmSelector::Form_Load() {
 
 // The count shown while the window fades in; lets pending events run after each folder.
 void FrmSelector::CountGameFilesAtStart() {
-    // An unknown game folder is counted as nothing; step 17 replaces the number anyway.
+    // An unknown game folder is counted as nothing; the not-found text replaces the number anyway.
     if (!CVDirectory.empty()) {
         for (int i = 1; i <= modMisc::FolderCount; ++i) {
             PassOver([&] {
@@ -147,10 +147,11 @@ void FrmSelector::Form_QueryUnload(bool& cancel, int unloadMode) {
     PassOver([&] {
         timRefreshModList.SetEnabled(false);
         modMisc::SmoothClose(*this);
-        // A copy: fading lets events run, and they may load or unload windows.
+        // A copy: fading lets events run, and they may load or unload windows. One closed
+        // meanwhile is passed over; asking whether it is visible would load it again.
         const std::vector<forms::Form*> windows = forms::App().LoadedForms();
         for (forms::Form* w : windows)
-            if (w->Visible() && w->Name() != "frmSelector") modMisc::FadeOut(*w);
+            if (w->IsLoaded() && w->Visible() && w->Name() != "frmSelector") modMisc::FadeOut(*w);
         modMisc::FadeOut(*this);
     });
     forms::App().End();

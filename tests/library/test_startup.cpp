@@ -111,6 +111,29 @@ TEST_F(Startup, FirstModIsSelectedAndTheButtonsEnabled) {
     EXPECT_TRUE(installed().IsItLoaded);
 }
 
+TEST_F(Startup, GameFilesAreCountedAfterTheFadeInWhileStillLoading) {
+    ui().layered = true;
+    WriteFile(sb.Game("odf/a.odf"), "x");
+    struct Seen {
+        int opacity;
+        std::string caption;
+    };
+    std::vector<Seen> seen;
+    ui().onDoEvents = [&] { seen.push_back({main().Opacity(), main().Caption()}); };
+
+    ASSERT_TRUE(Start());
+
+    // The count lets events run once after each of the 79 folders; the fades run before it.
+    ASSERT_GT(seen.size(), 79u);
+    for (auto it = seen.end() - 79; it != seen.end(); ++it) {
+        EXPECT_EQ(it->opacity, 237);
+        EXPECT_EQ(it->caption, "Tarvelle - Loading");
+    }
+    EXPECT_EQ(main().Caption(), "Tarvelle");
+    EXPECT_EQ(main().lblCVNumOfFiles.Caption(), "2");
+    EXPECT_EQ(main().TotalFilesA, 0);
+}
+
 TEST_F(Startup, UnreadableIntensityFadesInFully) {
     sb.platform().settings.Save("CV Tarvelle", "Fade", "Intensity", "abc");
     ASSERT_TRUE(Start());
@@ -205,6 +228,24 @@ TEST_F(Startup, ClosingFadesEveryOpenWindowThenTheMainWindow) {
 
     EXPECT_EQ(ui().opacityLog, expected);
     EXPECT_FALSE(main().timRefreshModList.Enabled());
+}
+
+TEST_F(Startup, WindowClosedWhileTheOthersFadeIsNotOpenedAgain) {
+    ui().layered = true;
+    ASSERT_TRUE(Start());
+    main().menuManagerCheckInstalledMods.Click();
+    main().modChangeCVDirectory.Click();
+    bool closed = false;
+    ui().onDoEvents = [&] {
+        if (closed) return;
+        closed = true;
+        chooser().UserClose();  // the user closes it while the installed-mods window fades out
+    };
+
+    EXPECT_THROW(main().UserClose(), forms::ProgramEnded);
+
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(chooser().IsLoaded());
 }
 
 TEST_F(Startup, QuitEndsAtOnceWithoutEffects) {
