@@ -89,6 +89,8 @@ std::string DriveMap::ToWindows(const std::string& hostPath) const {
     if (!best) return {};
     const std::size_t skip = best->second == "/" ? 1 : best->second.size() + 1;
     std::string rest = bestPath->size() > skip ? bestPath->substr(skip) : std::string();
+    // A host name holding a backslash would read back as two components, another path.
+    if (rest.find('\\') != std::string::npos) return {};
     std::replace(rest.begin(), rest.end(), '/', '\\');
     return std::string(1, best->first) + ":\\" + rest;
 }

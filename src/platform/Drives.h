@@ -20,7 +20,8 @@ public:
     std::optional<std::string> HostRoot(char letter) const;
 
     // "X:\a\b" for a host path: the drive whose root is the longest prefix of the path;
-    // a host path exactly at a drive root gives "X:\". Empty when no drive covers it.
+    // a host path exactly at a drive root gives "X:\". Empty when no drive covers it or a name
+    // below the drive's root holds a backslash.
     std::string ToWindows(const std::string& hostPath) const;
 
     const std::map<char, std::string>& Roots() const { return roots_; }

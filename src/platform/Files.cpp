@@ -292,6 +292,7 @@ bool FileSystem::Name(const std::string& from, const std::string& to) {
     if (!srcStat) return false;
 
     const std::string resolved = HostPath(to);
+    if (resolved.empty()) return false;   // an unmapped drive: no folder to rename into
     // The new name is used as written, in the folder the target resolves to.
     const std::string dst = Join(Parent(resolved), target->parts.back());
     if (auto existing = LStat(resolved)) {

@@ -31,7 +31,8 @@ public:
 
     // Host path for a Windows path text. Every component is matched against the stored names
     // of its folder: the exact name first, else the first case-insensitive match; a component
-    // that does not exist keeps its case. Empty when the drive is not mapped.
+    // that does not exist keeps its case. Empty when the drive is not mapped or the text holds
+    // a control character.
     std::string HostPath(const std::string& winPath) const;
     // Windows path text for a host path (reverse drive map).
     std::string WindowsPath(const std::string& hostPath) const;
@@ -39,7 +40,8 @@ public:
     // The listing. `pattern` is a folder followed by a name that may hold `*` and `?`
     // ("C:\mods\*", "C:\mods\" lists all, "C:\x\ModPic.bmp" names one entry). Names come
     // back as stored, ordered by their upper-case form (ordinal), "." and ".." first.
-    // Host names that Windows could not hold (\ / : * ? " < > |) are never returned.
+    // Host names that Windows could not hold (\ / : * ? " < > |, control characters) are never
+    // returned.
     std::vector<std::string> List(const std::string& pattern, int attr = vbNormal) const;
     // The sub-folders of a folder (links to folders too), as a listing with vbDirectory returns
     // them, without "." and ".." and the plain files.
@@ -76,7 +78,7 @@ public:
     std::string ShortPath(const std::string& path) const; // no 8.3 names here: the path itself
     // Depth-first search below `root` for a file of that name (any case); the first hit's full
     // Windows path, or empty. Does not descend into /proc, /sys, /dev, /run, follows no link to
-    // a folder and skips what it cannot read.
+    // a folder, skips what it cannot read and, like the listing, names Windows could not hold.
     std::string FindFileInTree(const std::string& root, const std::string& fileName) const;
 
     // Text files: Windows-1252 on disk, UTF-8 in memory. A line ends at CR LF or a lone CR;

@@ -58,7 +58,9 @@ std::optional<std::string> SearchFolder(const std::string& folder, const std::st
     std::vector<FolderEntry> found;
     while (const dirent* e = ::readdir(dir.get())) {
         const std::string_view name = e->d_name;
-        if (name == "." || name == "..") continue;
+        // A name the listing would not show is no hit and no way down either: a folder called
+        // "x\..\.." would make the hit's Windows path name another file.
+        if (name == "." || name == ".." || !IsWindowsName(name)) continue;
         if (name.size() == folded.size() && FoldUpper(e->d_name) == folded && IsFileEntry(fd, *e))
             return Join(folder, name);
         if (IsRealFolder(fd, *e)) found.push_back({e->d_name, EntryKind::Folder});

@@ -1,5 +1,6 @@
 #include "platform/WinPath.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace plat {
@@ -12,10 +13,16 @@ bool HasDrive(const std::string& path) {
     return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
 }
 
+// No Windows name holds a control character. A NUL would also cut the host path short after
+// the ".." behind it had been applied, so that it named another entry.
+bool HasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
 }  // namespace
 
 std::optional<WindowsPathParts> ParseWindowsPath(const std::string& winPath) {
-    if (!HasDrive(winPath)) return std::nullopt;
+    if (!HasDrive(winPath) || HasControlCharacter(winPath)) return std::nullopt;
     WindowsPathParts out;
     out.drive = winPath[0];
     std::size_t i = 2;
@@ -34,7 +41,7 @@ std::optional<WindowsPathParts> ParseWindowsPath(const std::string& winPath) {
 }
 
 std::optional<ListingPattern> SplitPattern(const std::string& pattern) {
-    if (!HasDrive(pattern)) return std::nullopt;
+    if (!ParseWindowsPath(pattern)) return std::nullopt;
     const auto sep = pattern.find_last_of("\\/");
     const std::size_t cut = sep == std::string::npos ? 2 : sep + 1;
     ListingPattern out{pattern.substr(0, cut), pattern.substr(cut), false};
@@ -43,7 +50,7 @@ std::optional<ListingPattern> SplitPattern(const std::string& pattern) {
 }
 
 bool IsWindowsName(std::string_view name) {
-    return !name.empty() && name.find_first_of("\\/:*?\"<>|") == std::string_view::npos;
+    return !name.empty() && name.find_first_of("\\/:*?\"<>|") == std::string_view::npos && !HasControlCharacter(name);
 }
 
 }  // namespace plat

@@ -12,7 +12,8 @@ struct WindowsPathParts {
     char drive = 0;                  // as written
     std::vector<std::string> parts;  // the components below the drive root, "." and ".." applied
 };
-// "X:\a\b\", "X:/a//b", "X:" (the drive root). Nullopt without a drive letter.
+// "X:\a\b\", "X:/a//b", "X:" (the drive root). Nullopt without a drive letter, and for a
+// text holding a control character (NUL included), which no Windows name can hold.
 std::optional<WindowsPathParts> ParseWindowsPath(const std::string& winPath);
 
 // A listing pattern cut into its folder and the name part after the last separator.
@@ -23,7 +24,8 @@ struct ListingPattern {
 };
 std::optional<ListingPattern> SplitPattern(const std::string& pattern);
 
-// False for names Windows could not hold: \ / : * ? " < > |, and the empty name.
+// False for names Windows could not hold: \ / : * ? " < > |, control characters, and the
+// empty name.
 bool IsWindowsName(std::string_view name);
 
 }  // namespace plat

@@ -48,6 +48,7 @@ TEST(DriveMap, ReverseMapTakesTheLongestRoot) {
         {"/p/drive_cd/Tarvelle", "D:\\Tarvelle"},
         {"/p/other", "Z:\\p\\other"},
         {"/p/drive_c/a/../b", "C:\\b"},
+        {"/p/drive_c/a\\..\\..\\b", ""},   // read back it would name another folder
         {"relative/path", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(drives.ToWindows(c.host), c.win) << c.host;

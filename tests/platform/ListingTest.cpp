@@ -28,6 +28,7 @@ protected:
         fs::permissions(tree.Host("mods/ro.txt"), fs::perms::owner_read);
         tree.File("mods/bad:name");
         tree.File("mods/what?");
+        tree.File("mods/line\nbreak");
         fs::create_directory_symlink("alpha", tree.Host("mods/linked"));
         fs::create_symlink("missing", tree.Host("mods/dangling"));
         tree.File("top.txt");
@@ -103,9 +104,24 @@ TEST_F(Listing, ExactNameGivesTheStoredName) {
 }
 
 TEST_F(Listing, NamesWindowsCannotHoldAreNeverReturned) {
-    for (const char* pattern : {"C:\\mods\\*", "C:\\mods\\bad:name", "C:\\mods\\what?", "C:\\mods\\bad*"})
+    for (const char* pattern : {"C:\\mods\\*", "C:\\mods\\bad:name", "C:\\mods\\what?", "C:\\mods\\bad*",
+                                "C:\\mods\\line\nbreak", "C:\\mods\\line*"})
         for (const auto& name : fs.List(pattern, vbDirectory))
-            EXPECT_TRUE(name.find_first_of(":?") == std::string::npos) << pattern << " gave " << name;
+            EXPECT_TRUE(name.find_first_of(":?\n") == std::string::npos) << pattern << " gave " << name;
+}
+
+TEST_F(Listing, PathsHoldingControlCharactersNameNothing) {
+    using namespace std::string_literals;
+    // Cut at the NUL after its ".." were applied, the first would name C:\top.txt.
+    for (const std::string& path : {"C:\\mods\\a\0\\..\\..\\top.txt"s, "C:\\mods\\line\nbreak"s, "C:\\top.txt\0"s}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(fs.HostPath(path), "");
+        EXPECT_FALSE(fs.IsFile(path));
+        EXPECT_EQ(fs.List(path, vbDirectory), Names{});
+        EXPECT_FALSE(fs.Kill(path));
+    }
+    EXPECT_EQ(fs.List("C:\\mods\\a\tb\\*", vbDirectory), Names{}) << "in a folder no name can hold";
+    EXPECT_TRUE(fs::exists(tree.Host("top.txt")));
 }
 
 TEST_F(Listing, MissingFolderListsNothing) {

@@ -192,6 +192,8 @@ TEST_F(Operations, NameRenamesIncludingCaseOnly) {
     EXPECT_EQ(ReadFile(tree.Host("two.txt")), "x");
     EXPECT_FALSE(fs.Name("C:\\missing", "C:\\new"));
     EXPECT_FALSE(fs.Name("C:\\", "C:\\mods\\root")) << "a drive root stays where it is";
+    EXPECT_FALSE(fs.Name("C:\\one.txt", "Q:\\one.txt")) << "no drive to rename into";
+    EXPECT_TRUE(Exists(tree.Host("one.txt")));
     EXPECT_TRUE(fs.Name("C:\\ro.txt", "C:\\mods\\Moved.txt")) << "a read-only file can be renamed and moved";
     EXPECT_TRUE(Exists(tree.Host("mods/Moved.txt")));
 }

@@ -34,6 +34,16 @@ TEST_F(TreeSearch, FindsTheFirstHitDepthFirstInAnyCaseAsAWindowsPath) {
     EXPECT_EQ(fs.FindFileInTree("Z:\\proc", "status"), "") << "the kernel's views are not searched";
 }
 
+TEST_F(TreeSearch, NamesWindowsCannotHoldAreNoHitAndNoWayDown) {
+    // Searched first, and as a Windows path it would read as C:\Games\target.odf.
+    tree.File("prefix/drive_c/A\\..\\Games/target.odf");
+    tree.File("prefix/drive_c/Games/Corvane/target.odf");
+    tree.File("prefix/drive_c/Games/Old/line\nbreak.odf");
+    plat::FileSystem fs(drives);
+    EXPECT_EQ(fs.FindFileInTree("C:\\", "target.odf"), "C:\\Games\\Corvane\\target.odf");
+    EXPECT_EQ(fs.FindFileInTree("C:\\", "line\nbreak.odf"), "");
+}
+
 TEST_F(TreeSearch, FollowsNoLinkToAFolder) {
     tree.File("other/hidden/target.dat");
     tree.File("other/plain.dat");
