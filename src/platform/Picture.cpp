@@ -1,5 +1,9 @@
+#include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+
+#include <algorithm>
+#include <iterator>
 
 #include "platform/Services.h"
 
@@ -16,6 +20,11 @@ std::shared_ptr<Picture> Picture::Load(const std::string& hostPath) {
     QImageReader reader(QString::fromStdString(hostPath));
     // What the file holds decides, not what its name says.
     reader.setDecideFormatFromContent(true);
+    // The classic picture loader reads bitmaps, JPEG, GIF and icons, nothing newer: a PNG
+    // behind a picture's name counts as no picture.
+    static const QByteArray readable[] = {"bmp", "jpeg", "jpg", "gif", "ico", "cur"};
+    const QByteArray format = reader.format().toLower();
+    if (std::find(std::begin(readable), std::end(readable), format) == std::end(readable)) return nullptr;
     QImage image = reader.read();
     if (image.isNull()) return nullptr;
     std::shared_ptr<Picture> picture(new Picture());

@@ -48,8 +48,10 @@ TEST(Picture, DecidedByContentNotName) {
     platformtest::TempTree tree;
     QImage image(4, 3, QImage::Format_RGB32);
     image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString(tree.Host("real.bmp")), "BMP"));
     ASSERT_TRUE(image.save(QString::fromStdString(tree.Host("real.png")), "PNG"));
-    std::filesystem::copy_file(tree.Host("real.png"), tree.Host("ModPic.jpg"));
+    std::filesystem::copy_file(tree.Host("real.bmp"), tree.Host("ModPic.jpg"));
+    std::filesystem::copy_file(tree.Host("real.png"), tree.Host("ModPic.bmp"));
     tree.File("fake.bmp", "not a picture at all");
 
     auto picture = plat::Picture::Load(tree.Host("ModPic.jpg"));
@@ -58,6 +60,7 @@ TEST(Picture, DecidedByContentNotName) {
     EXPECT_EQ(picture->HeightPx(), 3);
     EXPECT_EQ(static_cast<const QImage*>(picture->Image())->pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(plat::Picture::Load(tree.Host("fake.bmp")), nullptr);
+    EXPECT_EQ(plat::Picture::Load(tree.Host("ModPic.bmp")), nullptr);  // a PNG: not a classic picture
     EXPECT_EQ(plat::Picture::Load(tree.Host("missing.bmp")), nullptr);
     EXPECT_EQ(plat::Picture::Load(tree.root), nullptr);
 }
