@@ -204,14 +204,7 @@ bool DirListBox::SetPath(const std::string& winPath) {
     return true;
 }
 
-std::vector<std::string> DirListBox::SubFolders() const {
-    std::string folder = Path();
-    auto names = plat::List(Join(folder, "*"), plat::vbDirectory);
-    std::erase_if(names, [&](const std::string& n) {
-        return n == "." || n == ".." || !plat::Files().IsFolder(Join(folder, n));
-    });
-    return names;
-}
+std::vector<std::string> DirListBox::SubFolders() const { return plat::Files().ListFolders(Path()); }
 
 void DirListBox::ResetToDesign() {
     Control::ResetToDesign();

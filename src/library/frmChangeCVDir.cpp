@@ -11,10 +11,7 @@ namespace {
 
 bool NoGameFolder() { return modMisc::Main().CVDirectory == modMisc::NotFoundDirectory; }
 
-std::string FirstListed(const std::string& pattern) {
-    const auto names = plat::List(pattern, plat::vbDirectory);
-    return names.empty() ? std::string() : names.front();
-}
+using plat::FirstListed;
 
 std::string InfoText() {
     return "Info: This is the directory that the mod(s) will be installed to. " +

@@ -12,9 +12,7 @@ namespace {
 // The refresh and this window agree on what counts as installed: the entry must be stored
 // exactly as "Backup" (install and uninstall are more lenient about the case).
 bool HoldsBackup(const std::string& modPath) {
-    const auto names = plat::List(modMisc::Main().ModSelectorDirectory + "\\mods\\" + modPath + "\\Backup",
-                                  plat::vbDirectory);
-    return !names.empty() && names.front() == "Backup";
+    return plat::FirstListed(modMisc::Main().ModSelectorDirectory + "\\mods\\" + modPath + "\\Backup") == "Backup";
 }
 
 }  // namespace

@@ -22,12 +22,7 @@ const char* const True = "True";
 const char* const RegistryKey = "Software\\Kelbrix\\Orvanth Corvane\\v1.0";
 const char* const NotFoundText = "(File 'ModInfo.txt' not found)";
 
-// The first name a listing returns, or the empty text. Listings are taken whole, never through
-// the shared one-name-at-a-time state, so a timer tick during a fade cannot disturb another walk.
-std::string FirstListed(const std::string& pattern, int attr = plat::vbDirectory) {
-    const auto names = plat::List(pattern, attr);
-    return names.empty() ? std::string() : names.front();
-}
+using plat::FirstListed;
 
 std::string WholeNumber(double value) { return std::to_string(std::llround(value)); }
 
@@ -191,9 +186,7 @@ void FrmSelector::CountGameFiles(bool showProgress, bool showCount) {
     for (int i = 1; i <= modMisc::FolderCount; ++i) {
         PassOver([&] {
             if (showProgress) pgbPercent.SetValue(i / 79.0 * 100);
-            const auto files = plat::List(CVDirectory + "\\" + modMisc::FolderNames[i] + "*", plat::vbNormal);
-            for (const auto& f : files)
-                if (f != "." && f != "..") ++TotalFilesA;
+            TotalFilesA += PlainFiles(CVDirectory + "\\" + modMisc::FolderNames[i] + "*").size();
         });
     }
     if (showCount) lblCVNumOfFiles.SetCaption(WholeNumber(TotalFilesA));

@@ -180,9 +180,8 @@ void FrmSelector::lstModsDblClick() {
     cmdInstallMod.SetCaption("Installing");
     const std::string mod = ModsFolder() + "\\" + modMisc::ModPathOrEmpty(lstMods, lstMods.ListIndex());
     const std::string backup = mod + "\\Backup";
-    const auto listed = plat::List(backup, plat::vbDirectory);
-    const bool installedBefore =
-        std::any_of(listed.begin(), listed.end(), [](const std::string& n) { return plat::FoldUpper(n) == "BACKUP"; });
+    // The listing of one name returns it in any case.
+    const bool installedBefore = !plat::List(backup, plat::vbDirectory).empty();
     if (installedBefore && MsgBox("It appears that the " + name + " mod is already installed. Continue?",
                                   forms::vbYesNo | forms::vbExclamation, "Continue installation?") != forms::vbYes)
         return end();

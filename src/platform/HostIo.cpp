@@ -28,11 +28,6 @@ std::string Parent(const std::string& hostPath) {
     return slash == 0 ? "/" : hostPath.substr(0, slash);
 }
 
-std::string_view LastName(std::string_view hostPath) {
-    const auto slash = hostPath.find_last_of('/');
-    return slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1);
-}
-
 std::optional<struct stat> Stat(const std::string& hostPath) {
     struct stat st {};
     if (hostPath.empty() || ::stat(hostPath.c_str(), &st) != 0) return std::nullopt;
@@ -109,10 +104,6 @@ EntryKind KindOfDirent(int folderFd, const dirent& e) {
 }
 
 bool IsDotOrDotDot(const char* name) { return name[0] == '.' && (!name[1] || (name[1] == '.' && !name[2])); }
-
-struct DirCloser {
-    void operator()(DIR* d) const { ::closedir(d); }
-};
 
 }  // namespace
 

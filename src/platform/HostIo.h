@@ -1,6 +1,7 @@
 #pragma once
 // Host-side helpers shared by the platform sources; nothing above the platform layer uses them.
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <optional>
@@ -13,7 +14,6 @@ namespace plat::hostio {
 // "a" + "b" -> "a/b", with the host root "/" joined without doubling the slash.
 std::string Join(const std::string& folder, std::string_view name);
 std::string Parent(const std::string& hostPath);      // "/a/b" -> "/a", "/a" -> "/"
-std::string_view LastName(std::string_view hostPath);  // "/a/b" -> "b"
 
 std::optional<struct stat> Stat(const std::string& hostPath);   // follows links
 std::optional<struct stat> LStat(const std::string& hostPath);  // the entry itself
@@ -33,6 +33,10 @@ struct FolderEntry {
     bool mayBeLink = false;  // a link, or the file system did not say what it is
 };
 EntryKind KindOf(const std::string& hostPath);
+// Closes a folder stream: std::unique_ptr<DIR, DirCloser>.
+struct DirCloser {
+    void operator()(DIR* d) const { ::closedir(d); }
+};
 // The entries of a folder, without "." and ".."; empty when it cannot be read.
 std::vector<FolderEntry> ReadFolder(const std::string& hostFolder);
 // Listing order: by the upper-case form of the name, ordinal; the stored name breaks ties.

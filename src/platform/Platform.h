@@ -47,6 +47,12 @@ inline FileSystem& Files() { return Host().files; }
 inline std::vector<std::string> List(const std::string& pattern, int attr = vbNormal) { return Files().List(pattern, attr); }
 inline std::string Dir(const std::string& pattern, int attr = vbNormal) { return Files().Dir(pattern, attr); }
 inline std::string Dir() { return Files().Dir(); }
+// The first name a listing returns, or the empty text. Taken from a whole listing, never through
+// the shared one-name-at-a-time state, so a timer tick during a fade cannot disturb another walk.
+inline std::string FirstListed(const std::string& pattern, int attr = vbDirectory) {
+    const auto names = List(pattern, attr);
+    return names.empty() ? std::string() : names.front();
+}
 inline bool MkDir(const std::string& p) { return Files().MkDir(p); }
 inline bool RmDir(const std::string& p) { return Files().RmDir(p); }
 inline bool FileCopy(const std::string& s, const std::string& d) { return Files().FileCopy(s, d); }

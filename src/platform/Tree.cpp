@@ -28,10 +28,6 @@ bool IsSystemTree(const std::string& hostPath) {
     return std::find(skipped.begin(), skipped.end(), hostPath) != skipped.end();
 }
 
-struct DirCloser {
-    void operator()(DIR* d) const { ::closedir(d); }
-};
-
 bool IsLinkToFile(int folderFd, const char* name) {
     struct stat st {};
     return ::fstatat(folderFd, name, &st, 0) == 0 && S_ISREG(st.st_mode);
