@@ -84,6 +84,25 @@ MainWindow& Main() {
 
 void SetMain(MainWindow* w) { mainWindow = w; }
 
+forms::Menu& MainWindow::MenuItem(const std::string& name) {
+    for (forms::Control* c : Controls())
+        if (c->kind() == forms::Kind::Menu && c->Name() == name) return static_cast<forms::Menu&>(*c);
+    throw std::logic_error("the main window has no menu item " + name);
+}
+
+// ---- Tool windows -------------------------------------------------------------------------
+
+void OpenToolWindow(forms::Form& window, forms::Menu& item) {
+    item.SetChecked(true);
+    ShowFaded(window);
+    window.SetFocus();
+}
+
+void CloseToolWindow(forms::Form& window, forms::Menu& item) {
+    PassOver([&] { CloseEffects(window); });
+    item.SetChecked(false);
+}
+
 // ---- Folder-name table --------------------------------------------------------------------
 
 std::array<std::string, FolderCount + 1> FolderNames;

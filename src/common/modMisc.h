@@ -33,6 +33,11 @@ public:
     virtual forms::Menu& SmoothYAxis() = 0;
     virtual forms::Menu& SmoothSimultaneous() = 0;
     virtual forms::Menu& SmoothMainWindowOnly() = 0;
+    // The mod list (`lstMods`) that tool windows read their mods and selection from.
+    virtual forms::ListBox& ModList() = 0;
+    // A menu item of the main window by its control name ("menuModTechTree"); an unknown
+    // name is a programming error (std::logic_error).
+    forms::Menu& MenuItem(const std::string& name);
 };
 MainWindow& Main();
 void SetMain(MainWindow* w);   // the main window registers itself
@@ -95,6 +100,14 @@ void FadeBetween(forms::Form& window, int from, int to, int& speed);
 void SmoothClose(forms::Form& window);
 // The closing effect of every tool window: SmoothClose, then FadeOut with 0 and 0.
 void CloseEffects(forms::Form& window);
+
+// ---- Tool windows -------------------------------------------------------------------------
+// Opening a tool window from its menu item: the item is ticked, the window fades in and gets
+// the focus.
+void OpenToolWindow(forms::Form& window, forms::Menu& item);
+// Closing one (from its query-unload handler): the closing effects, their failures passed
+// over, then the item's tick goes.
+void CloseToolWindow(forms::Form& window, forms::Menu& item);
 
 // ---- Settings of the effects --------------------------------------------------------------
 std::string GetSetting(const std::string& section, const std::string& key, const std::string& fallback);

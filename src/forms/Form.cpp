@@ -284,6 +284,17 @@ void Runtime::Reset() {
     active_ = nullptr;
     locked_ = 0;
     nextHwnd_ = 1000;
+    // Newest first, so a window made by another one's load goes before it.
+    std::vector<Kept> kept = std::move(kept_);
+    kept_.clear();
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+        it->forget();
+        it->object.reset();
+    }
+}
+
+void Runtime::KeepUntilReset(std::shared_ptr<void> object, std::function<void()> forget) {
+    kept_.push_back({std::move(object), std::move(forget)});
 }
 
 }  // namespace forms

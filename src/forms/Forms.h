@@ -488,8 +488,11 @@ public:
     Twips ScreenWidth();
     Twips ScreenHeight();
 
-    // Forget every loaded form (a new program run, in tests).
+    // Forget every loaded form and throw away the window instances of this run (a new
+    // program run, in tests).
     void Reset();
+    // Keeps `object` alive until the next Reset, which calls `forget` and then drops it.
+    void KeepUntilReset(std::shared_ptr<void> object, std::function<void()> forget);
 
 private:
     friend class Form;
@@ -498,6 +501,8 @@ private:
     Form* active_ = nullptr;
     long locked_ = 0;
     long nextHwnd_ = 1000;
+    struct Kept { std::shared_ptr<void> object; std::function<void()> forget; };
+    std::vector<Kept> kept_;
 };
 
 inline Runtime& App() { return Runtime::Get(); }

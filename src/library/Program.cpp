@@ -1,48 +1,20 @@
 #include "library/Program.h"
 
-#include <memory>
-
-#include "forms/Forms.h"
+#include "forms/Instance.h"
 #include "library/frmChangeCVDir.h"
 #include "library/frmEditModInfo.h"
 #include "library/frmInstalledMods.h"
 #include "library/frmSelector.h"
 
 namespace library {
-namespace {
 
-struct Run {
-    std::unique_ptr<FrmSelector> selector;
-    std::unique_ptr<FrmInstalledMods> installed;
-    std::unique_ptr<FrmChangeCVDir> changeDir;
-    std::unique_ptr<FrmEditModInfo> editor;
-};
+FrmSelector& frmSelector() { return forms::Instance<FrmSelector>(); }
+FrmInstalledMods& frmInstalledMods() { return forms::Instance<FrmInstalledMods>(); }
+FrmChangeCVDir& frmChangeCVDir() { return forms::Instance<FrmChangeCVDir>(); }
+FrmEditModInfo& frmEditModInfo() { return forms::Instance<FrmEditModInfo>(); }
 
-Run& current() {
-    static Run run;
-    return run;
-}
+void NewRun() { forms::App().Reset(); }
 
-template <class T>
-T& instance(std::unique_ptr<T>& slot) {
-    if (!slot) slot = std::make_unique<T>();
-    return *slot;
-}
-
-}  // namespace
-
-FrmSelector& frmSelector() { return instance(current().selector); }
-FrmInstalledMods& frmInstalledMods() { return instance(current().installed); }
-FrmChangeCVDir& frmChangeCVDir() { return instance(current().changeDir); }
-FrmEditModInfo& frmEditModInfo() { return instance(current().editor); }
-
-void NewRun() {
-    forms::App().Reset();
-    current() = Run{};
-}
-
-void Start() {
-    frmSelector().Load();
-}
+void Start() { frmSelector().Load(); }
 
 }  // namespace library

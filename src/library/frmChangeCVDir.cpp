@@ -111,8 +111,7 @@ void FrmChangeCVDir::Form_QueryUnload(bool& cancel, int unloadMode) {
         cancel = true;
         return;
     }
-    PassOver([&] { modMisc::CloseEffects(*this); });
-    frmSelector().modChangeCVDirectory.SetChecked(false);
+    modMisc::CloseToolWindow(*this, modMisc::Main().MenuItem("modChangeCVDirectory"));
 }
 
 void FrmChangeCVDir::dirListBox_Change() { txtDir.SetText(dirListBox.Path()); }

@@ -52,8 +52,7 @@ void FrmInstalledMods::Form_Load() { BuildInstalledList(); }
 void FrmInstalledMods::Form_Activate() { BuildInstalledList(); }
 
 void FrmInstalledMods::Form_QueryUnload(bool& cancel, int unloadMode) {
-    PassOver([&] { modMisc::CloseEffects(*this); });
-    frmSelector().menuManagerCheckInstalledMods.SetChecked(false);
+    modMisc::CloseToolWindow(*this, modMisc::Main().MenuItem("menuManagerCheckInstalledMods"));
 }
 
 }  // namespace library

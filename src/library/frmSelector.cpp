@@ -319,9 +319,7 @@ void FrmSelector::modChangeCVDirectory_Click() {
 }
 
 void FrmSelector::menuManagerCheckInstalledMods_Click() {
-    menuManagerCheckInstalledMods.SetChecked(true);
-    modMisc::ShowFaded(frmInstalledMods());
-    frmInstalledMods().SetFocus();
+    modMisc::OpenToolWindow(frmInstalledMods(), menuManagerCheckInstalledMods);
 }
 
 }  // namespace library

@@ -139,6 +139,7 @@ public:
     forms::Menu& SmoothYAxis() override { return menuManagerSmoothClosingYAxis; }
     forms::Menu& SmoothSimultaneous() override { return menuManagerSmoothClosingSimultaneous; }
     forms::Menu& SmoothMainWindowOnly() override { return menuManagerSmoothClosingMainWindowOnly; }
+    forms::ListBox& ModList() override { return lstMods; }
 
 protected:
     void Form_Load() override;                                  // start-up

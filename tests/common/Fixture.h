@@ -36,6 +36,7 @@ public:
     forms::Menu& SmoothYAxis() override { return smoothY; }
     forms::Menu& SmoothSimultaneous() override { return smoothSim; }
     forms::Menu& SmoothMainWindowOnly() override { return smoothMainOnly; }
+    forms::ListBox& ModList() override { return lstMods; }
 };
 
 class CommonTest : public ::testing::Test {
