@@ -32,7 +32,9 @@ HeadlessBackend::Step HeadlessBackend::NextStep(Step::Kind kind, const std::stri
 
 MsgBoxResult HeadlessBackend::MsgBox(const std::string& text, int style, const std::string& title) {
     shown.push_back(Box{text, style, title, false, false});
-    return NextStep(Step::Box, text).answer;
+    const MsgBoxResult answer = NextStep(Step::Box, text).answer;
+    if (whileBoxOpen) whileBoxOpen(Box(shown.back()));
+    return answer;
 }
 
 std::optional<std::string> HeadlessBackend::InputBox(const std::string& prompt, const std::string& title,

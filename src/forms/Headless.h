@@ -43,6 +43,8 @@ public:
     std::function<void(Form&)> onModal;
     // Called by every DoEvents.
     std::function<void()> onDoEvents;
+    // Called while a message box is open, before the script answers it.
+    std::function<void(const Box&)> whileBoxOpen;
     // Called when a popup menu shows.
     std::function<void(Menu&, Menu*)> onPopup;
     bool layered = false;          // whether windows can be faded

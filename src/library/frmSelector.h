@@ -185,7 +185,13 @@ private:
     // The mod's plain files in the known folders, in table order, ModInfo.txt left out.
     static std::vector<ModFile> ListModFiles(const std::string& modFolder);
     bool SelectionIsAMod();
-    bool RefreshKeepsSelection(forms::CommandButton& button, forms::Menu& item);
+    // The row a question was asked about, and its mod path.
+    struct Selection {
+        std::string row, modPath;
+    };
+    Selection CurrentSelection() const;
+    bool StillSelected(const Selection& asked);  // else M5
+    bool RefreshKeepsSelection(forms::CommandButton& button, forms::Menu& item, const Selection& asked);
     forms::Twips ShowProgressBar();    // returns the list's height before
     void SetProgress(double done, double total);
     void EndCommand(forms::CommandButton& button, forms::Menu& item, const char* caption);

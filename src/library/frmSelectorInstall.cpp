@@ -131,17 +131,28 @@ bool FrmSelector::SelectionIsAMod() {
     return true;
 }
 
-// A silent refresh with a recount; false (after telling the user) when it lost the selected row.
-// The refresh's own click handling enables the command's button again; the command is not done.
-bool FrmSelector::RefreshKeepsSelection(forms::CommandButton& button, forms::Menu& item) {
-    const std::string before = lstMods.Text();
-    cmdRefreshClick(True, True, "");
-    button.SetEnabled(false);
-    item.SetEnabled(false);
-    if (lstMods.Text() == before) return true;
+FrmSelector::Selection FrmSelector::CurrentSelection() const {
+    return {lstMods.Text(), modMisc::ModPathOrEmpty(lstMods, lstMods.ListIndex())};
+}
+
+// The change detector may refresh the list while a question is open, and the folder may go
+// meanwhile: the answer counts only for the row it was given to. Otherwise M5, and no change.
+bool FrmSelector::StillSelected(const Selection& asked) {
+    const Selection now = CurrentSelection();
+    if (now.row == asked.row && now.modPath == asked.modPath && plat::Files().IsFolder(ModsFolder() + "\\" + asked.modPath))
+        return true;
     MsgBox("The folder you have selected no longer exists. Please check to see if it has been renamed or moved.",
            forms::vbOKOnly | forms::vbExclamation, "Folder not found.");
     return false;
+}
+
+// A silent refresh with a recount; false (after telling the user) when it lost the selected row.
+// The refresh's own click handling enables the command's button again; the command is not done.
+bool FrmSelector::RefreshKeepsSelection(forms::CommandButton& button, forms::Menu& item, const Selection& asked) {
+    cmdRefreshClick(True, True, "");
+    button.SetEnabled(false);
+    item.SetEnabled(false);
+    return StillSelected(asked);
 }
 
 forms::Twips FrmSelector::ShowProgressBar() {
@@ -172,22 +183,27 @@ void FrmSelector::lstModsDblClick() {
     const auto end = [this] { EndCommand(cmdInstallMod, menuModInstall, InstallCaption); };
     if (!SelectionIsAMod()) return end();
 
+    const Selection asked = CurrentSelection();
     const std::string name = DisplayName();
     if (MsgBox("You have selected the " + name + " mod. Do you want to install it?",
                forms::vbYesNo | forms::vbQuestion, "Install " + name + " mod?") != forms::vbYes)
         return end();
+    if (!StillSelected(asked)) return end();
 
     cmdInstallMod.SetCaption("Installing");
-    const std::string mod = ModsFolder() + "\\" + modMisc::ModPathOrEmpty(lstMods, lstMods.ListIndex());
+    const std::string mod = ModsFolder() + "\\" + asked.modPath;
     const std::string backup = mod + "\\Backup";
     // The listing of one name returns it in any case.
     const bool installedBefore = !plat::List(backup, plat::vbDirectory).empty();
-    if (installedBefore && MsgBox("It appears that the " + name + " mod is already installed. Continue?",
-                                  forms::vbYesNo | forms::vbExclamation, "Continue installation?") != forms::vbYes)
-        return end();
+    if (installedBefore) {
+        if (MsgBox("It appears that the " + name + " mod is already installed. Continue?",
+                   forms::vbYesNo | forms::vbExclamation, "Continue installation?") != forms::vbYes)
+            return end();
+        if (!StillSelected(asked)) return end();
+    }
 
     SetPointer(forms::MousePointer::Hourglass);
-    if (!RefreshKeepsSelection(cmdInstallMod, menuModInstall)) return end();
+    if (!RefreshKeepsSelection(cmdInstallMod, menuModInstall, asked)) return end();
     SetPointer(forms::MousePointer::Hourglass);  // the refresh ends with the default one
 
     // Backups of a killed install are no complete set to rely on, nor are those an unfinished
@@ -272,18 +288,22 @@ void FrmSelector::UninstallSelectedMod() {
     const auto end = [this] { EndCommand(cmdUninstallMod, menuModUninstall, UninstallCaption); };
     if (!SelectionIsAMod()) return end();
 
+    const Selection asked = CurrentSelection();
     const std::string name = DisplayName();
     if (MsgBox("Are you sure you want to uninstall the " + name + " mod?", forms::vbYesNo | forms::vbQuestion,
                "Uninstall " + name + " mod?") != forms::vbYes)
         return end();
+    if (!StillSelected(asked)) return end();
 
-    const std::string mod = ModsFolder() + "\\" + modMisc::ModPathOrEmpty(lstMods, lstMods.ListIndex());
-    if (plat::List(mod + "\\Backup", plat::vbDirectory).empty() &&
-        MsgBox("This mod does not appear to be installed. If there is no backup for a file, it will be deleted and "
-               "not replaced. Continue anyway?",
-               forms::vbYesNo | forms::vbExclamation, "Mod not installed") != forms::vbYes)
-        return end();
-    if (!RefreshKeepsSelection(cmdUninstallMod, menuModUninstall)) return end();
+    const std::string mod = ModsFolder() + "\\" + asked.modPath;
+    if (plat::List(mod + "\\Backup", plat::vbDirectory).empty()) {
+        if (MsgBox("This mod does not appear to be installed. If there is no backup for a file, it will be deleted and "
+                   "not replaced. Continue anyway?",
+                   forms::vbYesNo | forms::vbExclamation, "Mod not installed") != forms::vbYes)
+            return end();
+        if (!StillSelected(asked)) return end();
+    }
+    if (!RefreshKeepsSelection(cmdUninstallMod, menuModUninstall, asked)) return end();
 
     cmdUninstallMod.SetCaption("Uninstalling");
     modMisc::SetMainMenusEnabled(false);

@@ -329,6 +329,58 @@ TEST_F(Install, VanishedModFolderStopsBeforeAnyChange) {
     EXPECT_TRUE(main().cmdInstallMod.Enabled());
 }
 
+// While the first question is open, Beta's folder goes; the change detector may refresh the
+// list behind the box, so that the selection falls to Alpha. Yes must not act on Alpha.
+struct MovedCase {
+    const char* name;
+    bool uninstall;
+    bool renamed;   // else deleted
+    bool tick;      // the change detector runs while the box is open
+};
+void PrintTo(const MovedCase& c, std::ostream* os) { *os << c.name; }
+
+class MovedWhileAsking : public Install, public ::testing::WithParamInterface<MovedCase> {};
+
+TEST_P(MovedWhileAsking, ShowsFolderNotFoundAndChangesNothing) {
+    const auto& c = GetParam();
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    Mod("Beta/odf/ships/b.odf", "mod b");
+    ASSERT_TRUE(Start());
+    PressInstall("Alpha");  // Alpha holds a.odf; nobody else backed it up
+    if (c.uninstall) PressInstall("Beta");
+    const auto gameBefore = GameNow();
+    const auto alphaBefore = Snapshot(sb.Mods("Alpha"));
+    Select("Beta");
+    ui().whileBoxOpen = [&](const forms::HeadlessBackend::Box& box) {
+        if (box.title != (c.uninstall ? "Uninstall Beta mod?" : "Install Beta mod?")) return;
+        if (c.renamed) fs::rename(sb.Mods("Beta"), sb.Mods("Gamma"));
+        else fs::remove_all(sb.Mods("Beta"));
+        if (c.tick) main().timRefreshModList.Tick();
+    };
+
+    ui().Answer(forms::vbYes, c.uninstall ? "Are you sure you want to uninstall the Beta mod?" : "install it?");
+    ui().Answer(forms::vbOK, "The folder you have selected no longer exists.");
+    (c.uninstall ? main().cmdUninstallMod : main().cmdInstallMod).Click();
+
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_EQ(LastBox().title, "Folder not found.");
+    EXPECT_EQ(LastBox().style, forms::vbOKOnly | forms::vbExclamation);
+    EXPECT_EQ(GameNow(), gameBefore);
+    EXPECT_EQ(Snapshot(sb.Mods("Alpha")), alphaBefore);
+    if (c.renamed) {
+        EXPECT_FALSE(Snapshot(sb.Mods("Gamma")).empty());
+    }
+    EXPECT_EQ(main().Pointer(), forms::MousePointer::Default);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BetaGoes, MovedWhileAsking,
+    ::testing::Values(MovedCase{"InstallDeleted", false, false, true}, MovedCase{"InstallRenamed", false, true, true},
+                      MovedCase{"InstallDeletedNoRefresh", false, false, false},
+                      MovedCase{"UninstallDeleted", true, false, true}, MovedCase{"UninstallRenamed", true, true, true},
+                      MovedCase{"UninstallRenamedNoRefresh", true, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Install, UninstallWithoutBackupDeletesTheModsFiles) {
     Mod("Alpha/odf/ships/new.odf", "mod new");
     WriteFile(sb.Game("odf/ships/new.odf"), "mod new");  // put there by hand
