@@ -243,6 +243,30 @@ bool FileSystem::IsFolder(const std::string& winPath) const { return IsDir(HostP
 
 bool FileSystem::IsFile(const std::string& winPath) const { return IsRegular(HostPath(winPath)); }
 
+bool FileSystem::IsLink(const std::string& winPath) const {
+    auto st = LStat(HostPath(winPath));
+    return st && S_ISLNK(st->st_mode);
+}
+
+bool FileSystem::LinkOnTheWay(const std::string& base, const std::string& path) const {
+    const std::string from = HostPath(base), to = HostPath(path);
+    if (from.empty() || to.empty()) return true;
+    if (to == from) return false;
+    const std::string below = Join(from, "");
+    if (to.compare(0, below.size(), below) != 0) return true;
+    for (std::size_t end = to.find('/', below.size());; end = to.find('/', end + 1)) {
+        auto st = LStat(to.substr(0, end));
+        if (st && S_ISLNK(st->st_mode)) return true;
+        if (end == std::string::npos) return false;
+    }
+}
+
+bool FileSystem::DeleteLink(const std::string& path) {
+    const std::string host = HostPath(path);
+    auto st = LStat(host);
+    return st && S_ISLNK(st->st_mode) && ::unlink(host.c_str()) == 0;
+}
+
 bool FileSystem::MkDir(const std::string& path) {
     const std::string host = HostPath(path);
     return !host.empty() && IsDir(Parent(host)) && ::mkdir(host.c_str(), 0777) == 0;

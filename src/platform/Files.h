@@ -54,6 +54,15 @@ public:
     bool IsFolder(const std::string& winPath) const;
     bool IsFile(const std::string& winPath) const;
 
+    // Symbolic links. Whether the entry itself is one (to a folder, a file or nothing).
+    bool IsLink(const std::string& winPath) const;
+    // Whether `path`, or a folder on its way down to it from `base`, is a link; `base` itself
+    // is not looked at. A path that does not lie below `base` counts as one: nothing shows
+    // where it leads.
+    bool LinkOnTheWay(const std::string& base, const std::string& path) const;
+    // Deletes the link itself, never what it points to; false for anything but a link.
+    bool DeleteLink(const std::string& path);
+
     // Operations. Each returns false where Windows would fail it.
     bool MkDir(const std::string& path);             // one level: the parent must exist
     bool RmDir(const std::string& path);             // only an empty folder
@@ -115,5 +124,9 @@ bool WildcardMatch(const std::string& pattern, const std::string& name);
 std::string FoldUpper(const std::string& s);
 bool EqualsNoCase(const std::string& a, const std::string& b);
 bool StartsWithNoCase(const std::string& text, const std::string& prefix);
+// Whether a name can be one Windows folder: a listable name, not "." or "..", not ending in a
+// blank or a full stop, and no device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9, also with an
+// extension).
+bool IsPlainFolderName(const std::string& name);
 
 }  // namespace plat

@@ -1,6 +1,12 @@
 // Comparing and matching file names the way the Windows file system does.
 #include "platform/Files.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "platform/WinPath.h"
+
 namespace plat {
 
 namespace {
@@ -73,6 +79,16 @@ bool WildcardMatch(const std::string& pattern, const std::string& name) {
     // "ModPic.*" also "ModPic").
     return p.size() >= 2 && p.compare(p.size() - 2, 2, ".*") == 0 && n.find('.') == std::string::npos &&
            MatchFolded(p.substr(0, p.size() - 2), n);
+}
+
+bool IsPlainFolderName(const std::string& name) {
+    if (!IsWindowsName(name) || name == "." || name == ".." || name.back() == ' ' || name.back() == '.') return false;
+    // Device names stay devices whatever extension follows them.
+    const std::string stem = FoldUpper(name.substr(0, name.find('.')));
+    static constexpr std::array<std::string_view, 4> devices = {"CON", "PRN", "AUX", "NUL"};
+    if (std::find(devices.begin(), devices.end(), stem) != devices.end()) return false;
+    const bool numbered = stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT"));
+    return !(numbered && stem[3] >= '1' && stem[3] <= '9');
 }
 
 }  // namespace plat

@@ -170,3 +170,12 @@ TEST(Names, FoldAndWildcardRules) {
     };
     for (const auto& c : cases) EXPECT_EQ(plat::WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " / " << c.name;
 }
+
+TEST(Names, PlainFolderNames) {
+    for (const char* good : {"Test", "My Mod", " lead", "a.b", "Cons", "COM0", "LPT10", "con x", "Écran"})
+        EXPECT_TRUE(plat::IsPlainFolderName(good)) << good;
+    for (const char* bad : {"", ".", "..", "a\\b", "..\\x", "a/b", "a:b", "a*", "a?", "a\"b", "a<b", "a>b", "a|b",
+                            "tab\there", "end ", "end.", "CON", "con", "Prn.txt", "AUX", "nul.tar.gz", "COM1",
+                            "com9.log", "LPT1", "lpt9"})
+        EXPECT_FALSE(plat::IsPlainFolderName(bad)) << bad;
+}
