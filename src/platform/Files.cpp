@@ -138,6 +138,18 @@ bool CopyContent(int in, int out) {
     }
 }
 
+// The content, attributes and times of `from` into a fresh temporary file.
+bool CopyIntoTemp(const std::string& from, const struct stat& srcStat, TempFile& temp) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    // Windows copies the attributes and the time of last change along with the content.
+    const struct timespec times[2] = {srcStat.st_atim, srcStat.st_mtim};
+    const bool ok = temp.ok() && CopyContent(in, temp.fd()) && ::fchmod(temp.fd(), srcStat.st_mode & 07777) == 0 &&
+                    ::futimens(temp.fd(), times) == 0;
+    ::close(in);
+    return ok;
+}
+
 bool ChangeMode(const std::string& hostPath, mode_t add, mode_t remove) {
     auto st = Stat(hostPath);
     if (!st) return false;
@@ -283,15 +295,19 @@ bool FileSystem::FileCopy(const std::string& src, const std::string& dst) {
     auto srcStat = Stat(from);
     if (!srcStat || !S_ISREG(srcStat->st_mode) || !MayReplace(to)) return false;
 
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return false;
     TempFile temp(to);
-    // Windows copies the attributes and the time of last change along with the content.
-    const struct timespec times[2] = {srcStat->st_atim, srcStat->st_mtim};
-    const bool ok = temp.ok() && CopyContent(in, temp.fd()) && ::fchmod(temp.fd(), srcStat->st_mode & 07777) == 0 &&
-                    ::futimens(temp.fd(), times) == 0;
-    ::close(in);
-    return ok && temp.Commit();
+    return CopyIntoTemp(from, *srcStat, temp) && temp.Commit();
+}
+
+bool FileSystem::CopyNoReplace(const std::string& src, const std::string& dst) {
+    const std::string from = HostPath(src), to = HostPath(dst);
+    auto srcStat = Stat(from);
+    // The target resolves to a stored name in any case, so a file of that name in another
+    // case is in the way as well.
+    if (!srcStat || !S_ISREG(srcStat->st_mode) || to.empty() || LStat(to) || !IsDir(Parent(to))) return false;
+    if (beforeCopy && !beforeCopy(src, dst)) return false;
+    TempFile temp(to);
+    return CopyIntoTemp(from, *srcStat, temp) && temp.CommitNoReplace();
 }
 
 bool FileSystem::MoveReplace(const std::string& src, const std::string& dst) {

@@ -67,6 +67,10 @@ public:
     bool MkDir(const std::string& path);             // one level: the parent must exist
     bool RmDir(const std::string& path);             // only an empty folder
     bool FileCopy(const std::string& src, const std::string& dst);  // atomic; keeps mtime; fails over a read-only target
+    // A copy that never replaces anything: fails, changing nothing, when the target exists in
+    // any case, also when it appears while the copy is made. Keeps time and attributes as
+    // FileCopy does; the target is either missing or complete.
+    bool CopyNoReplace(const std::string& src, const std::string& dst);
     bool Kill(const std::string& path);              // a file; fails on a read-only file
     // Renames a plain file over another (or to a new name): atomic, keeps the file's time and
     // attributes, leaves src gone. Fails, changing nothing, over a read-only file or a folder,
@@ -98,7 +102,8 @@ public:
     // Creates or truncates a file to zero bytes.
     bool CreateEmpty(const std::string& path);
 
-    // Test hook: asked before each FileCopy; returning false makes that copy fail, throwing
+    // Test hook: asked before each FileCopy (and each CopyNoReplace, once it has found the
+    // target free, so that a test can make the target appear then); returning false makes that copy fail, throwing
     // stands for the program being killed in the middle of it.
     std::function<bool(const std::string& src, const std::string& dst)> beforeCopy;
     // The same for each MoveReplace.

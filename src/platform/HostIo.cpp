@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -183,13 +184,28 @@ bool TempFile::Write(std::string_view bytes) {
     return fd_ >= 0;
 }
 
-bool TempFile::Commit() {
+bool TempFile::Close() {
     if (fd_ < 0) return false;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    if (!closed || ::rename(temp_.c_str(), target_.c_str()) != 0) return false;
+    return closed;
+}
+
+bool TempFile::Commit() {
+    if (!Close() || ::rename(temp_.c_str(), target_.c_str()) != 0) return false;
     temp_.clear();
     return true;
+}
+
+bool TempFile::CommitNoReplace() {
+    if (!Close()) return false;
+    if (::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0) {
+        temp_.clear();
+        return true;
+    }
+    // A file system without the flag: a hard link fails just as surely on an existing name;
+    // the temporary name goes with the destructor.
+    return errno == EINVAL && ::link(temp_.c_str(), target_.c_str()) == 0;
 }
 
 bool WriteAtomic(const std::string& hostPath, std::string_view bytes) {

@@ -65,8 +65,11 @@ public:
     bool Write(std::string_view bytes);
     // Closes the file and renames it over the target.
     bool Commit();
+    // Closes the file and makes it the target only where no target exists, in one step.
+    bool CommitNoReplace();
 
 private:
+    bool Close();
     std::string target_, temp_;
     int fd_ = -1;
 };

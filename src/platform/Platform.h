@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Files.h"
+#include "platform/LineReader.h"
 #include "platform/Services.h"
 
 namespace plat {
@@ -34,6 +35,9 @@ public:
     InstanceLock instance;
     Regional regional;
     std::unique_ptr<Shell> shell;
+    // Set by whoever builds the platform; a missing one does nothing.
+    std::unique_ptr<Sound> sound;
+    std::unique_ptr<Clipboard> clipboard;
     std::string exeFolderHostPath;
     // The executable's folder as a Windows path text ("Z:\home\me\tarvelle", "D:\").
     std::string ExeFolder() const;
@@ -53,9 +57,20 @@ inline std::string FirstListed(const std::string& pattern, int attr = vbDirector
     const auto names = List(pattern, attr);
     return names.empty() ? std::string() : names.front();
 }
+// A text file's lines, one at a time; null when it cannot be read.
+inline std::unique_ptr<LineReader> OpenLines(const std::string& winPath, std::size_t maxLine = LineReader::Unlimited) {
+    return LineReader::Open(Files().HostPath(winPath), maxLine);
+}
+inline void PlaySoundAsync(const std::string& winPath) {
+    if (Host().sound) Host().sound->PlayAsync(winPath);
+}
+inline void PutPictureOnClipboard(const std::shared_ptr<Picture>& picture) {
+    if (Host().clipboard) Host().clipboard->SetPicture(picture);
+}
 inline bool MkDir(const std::string& p) { return Files().MkDir(p); }
 inline bool RmDir(const std::string& p) { return Files().RmDir(p); }
 inline bool FileCopy(const std::string& s, const std::string& d) { return Files().FileCopy(s, d); }
+inline bool CopyNoReplace(const std::string& s, const std::string& d) { return Files().CopyNoReplace(s, d); }
 inline bool Kill(const std::string& p) { return Files().Kill(p); }
 inline bool Name(const std::string& a, const std::string& b) { return Files().Name(a, b); }
 inline bool SetAttrNormal(const std::string& p) { return Files().SetAttrNormal(p); }

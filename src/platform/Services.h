@@ -22,6 +22,60 @@ private:
     std::string path_;
 };
 
+// Wave sounds, played without waiting for their end. A new sound stops the one playing; a
+// missing file or one that holds no sound plays nothing. The result is not reported.
+class Sound {
+public:
+    virtual ~Sound() = default;
+    virtual void PlayAsync(const std::string& winPath) = 0;
+};
+
+// Through Qt Multimedia, on the program's event loop.
+class HostSound : public Sound {
+public:
+    explicit HostSound(class FileSystem& files);
+    ~HostSound() override;
+    void PlayAsync(const std::string& winPath) override;
+
+private:
+    FileSystem& files_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Records what would have been played (tests).
+class RecordingSound : public Sound {
+public:
+    void PlayAsync(const std::string& winPath) override { played.push_back(winPath); }
+    std::vector<std::string> played;
+};
+
+class Picture;
+
+// The system clipboard, for pictures: SetPicture empties it, then puts the picture there
+// (none: it stays empty). Failures are not reported.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void SetPicture(const std::shared_ptr<Picture>& picture) = 0;
+};
+
+class HostClipboard : public Clipboard {
+public:
+    void SetPicture(const std::shared_ptr<Picture>& picture) override;
+};
+
+// Keeps what was put there (tests).
+class RecordingClipboard : public Clipboard {
+public:
+    void SetPicture(const std::shared_ptr<Picture>& p) override {
+        picture = p;
+        ++puts;
+    }
+    std::shared_ptr<Picture> picture;
+    int puts = 0;
+};
+
 // Per-user settings: application, section, key -> text, in one INI file.
 // Values keep leading and trailing blanks.
 class Settings {

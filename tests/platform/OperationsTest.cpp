@@ -115,6 +115,35 @@ TEST_F(Operations, CopyAsksTheHookFirst) {
     EXPECT_EQ(Entries(""), (std::vector<std::string>{"dst.txt", "src.txt"}));
 }
 
+TEST_F(Operations, CopyNoReplaceMakesOnlyNewFilesKeepingTimeAndAttributes) {
+    tree.File("src/Unit.odf", "unit");
+    tree.File("dst/unit.ODF", "theirs");
+    fs.SetFileDateTime("C:\\src\\Unit.odf", 1000000000);
+    ReadOnly("src/Unit.odf");
+    EXPECT_FALSE(fs.CopyNoReplace("C:\\src\\Unit.odf", "C:\\dst\\Unit.odf")) << "there in another case";
+    EXPECT_FALSE(fs.CopyNoReplace("C:\\src\\missing.odf", "C:\\dst\\New.odf"));
+    EXPECT_FALSE(fs.CopyNoReplace("C:\\src\\Unit.odf", "C:\\nofolder\\Unit.odf"));
+    EXPECT_EQ(Entries("dst"), std::vector<std::string>{"unit.ODF"});
+    EXPECT_EQ(ReadFile(tree.Host("dst/unit.ODF")), "theirs");
+
+    ASSERT_TRUE(fs.CopyNoReplace("C:\\src\\Unit.odf", "C:\\dst\\Copy.odf"));
+    EXPECT_EQ(Entries("dst"), (std::vector<std::string>{"Copy.odf", "unit.ODF"})) << "no temporary file left";
+    EXPECT_EQ(ReadFile(tree.Host("dst/Copy.odf")), "unit");
+    EXPECT_EQ(fs.FileDateTime("C:\\dst\\Copy.odf"), 1000000000);
+    EXPECT_TRUE(fs.IsReadOnly("C:\\dst\\Copy.odf"));
+}
+
+TEST_F(Operations, CopyNoReplaceLeavesAFileThatAppearsMeanwhile) {
+    tree.File("src.txt", "source");
+    fs.beforeCopy = [&](const std::string&, const std::string&) {
+        tree.File("dst.txt", "appeared");
+        return true;
+    };
+    EXPECT_FALSE(fs.CopyNoReplace("C:\\src.txt", "C:\\dst.txt"));
+    EXPECT_EQ(ReadFile(tree.Host("dst.txt")), "appeared");
+    EXPECT_EQ(Entries(""), (std::vector<std::string>{"dst.txt", "src.txt"}));
+}
+
 TEST_F(Operations, MoveReplaceRenamesOverTheTargetKeepingTimeAndAttributes) {
     tree.File("src/Data.odf", "new content");
     tree.File("src/Other.odf", "other");

@@ -75,6 +75,8 @@ Sandbox::~Sandbox() {
 }
 
 plat::RecordingShell& Sandbox::shell() { return static_cast<plat::RecordingShell&>(*platform_->shell); }
+plat::RecordingSound& Sandbox::sound() { return static_cast<plat::RecordingSound&>(*platform_->sound); }
+plat::RecordingClipboard& Sandbox::clipboard() { return static_cast<plat::RecordingClipboard&>(*platform_->clipboard); }
 
 void Sandbox::SetRegistryValue(const std::string& installPath) {
     regValue_ = installPath;
@@ -109,6 +111,8 @@ void Sandbox::RebuildPlatform() {
     MakeDirs(root + "/config");
     MakeDirs(root + "/run");
     platform_ = std::make_unique<plat::Platform>(std::move(cfg), std::make_unique<plat::RecordingShell>());
+    platform_->sound = std::make_unique<plat::RecordingSound>();
+    platform_->clipboard = std::make_unique<plat::RecordingClipboard>();
     plat::SetHost(platform_.get());
     forms::App().SetBackend(&backend);
 }

@@ -29,6 +29,8 @@ public:
     forms::HeadlessBackend backend;
     plat::Platform& platform() { return *platform_; }
     plat::RecordingShell& shell();
+    plat::RecordingSound& sound();
+    plat::RecordingClipboard& clipboard();
 
     // Host path below the sandbox root, below the game folder, below mods.
     std::string Game(const std::string& rel) const { return gameHost + "/" + rel; }

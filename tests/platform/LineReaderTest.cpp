@@ -1,0 +1,59 @@
+// Reading a text file one line at a time, by the classic line rules.
+#include <gtest/gtest.h>
+
+#include "TempTree.h"
+#include "platform/LineReader.h"
+#include "support/Sandbox.h"
+
+using Lines = std::vector<std::string>;
+
+namespace {
+
+Lines ReadAllLines(const std::string& hostPath, std::size_t maxLine = plat::LineReader::Unlimited) {
+    auto reader = plat::LineReader::Open(hostPath, maxLine);
+    if (!reader) return {"<none>"};
+    Lines lines;
+    std::string_view line;
+    while (reader->Next(line)) lines.emplace_back(line);
+    return lines;
+}
+
+}  // namespace
+
+TEST(LineReaderTest, SameLinesAsTheWholeFileRules) {
+    platformtest::TempTree tree;
+    const std::string texts[] = {
+        "", "one", "one\r\ntwo", "one\r\ntwo\r\n", "one\rtwo\r", "one\ntwo\n", "a\r\n\r\nb", "a\n\r\nb", "\r\n",
+        "a\r\r\n", "\x93quoted\x94\r\n\xff\x00z",
+    };
+    for (const auto& text : texts) {
+        tree.File("f.txt", text);
+        EXPECT_EQ(ReadAllLines(tree.Host("f.txt")), plat::SplitLines(text)) << testing::PrintToString(text);
+    }
+}
+
+TEST(LineReaderTest, LinesAndEndingsAcrossReadBoundaries) {
+    platformtest::TempTree tree;
+    // CR LF split over the boundary of the reads, and lines far longer than one read.
+    const std::string longLine(700000, 'x');
+    for (std::size_t cut : {(1u << 18) - 1, 1u << 18, (1u << 18) + 1}) {
+        std::string text(cut - 1, 'a');
+        text += "\r\nb\r" + longLine + "\r\n\nc";
+        tree.File("f.txt", text);
+        EXPECT_EQ(ReadAllLines(tree.Host("f.txt")), (Lines{std::string(cut - 1, 'a'), "b", longLine, "\nc"}));
+    }
+}
+
+TEST(LineReaderTest, DropsWhatIsPastTheLongestLineKept) {
+    platformtest::TempTree tree;
+    tree.File("f.txt", std::string(600000, 'y') + "\r\nshort\r\n" + std::string(10, 'z'));
+    EXPECT_EQ(ReadAllLines(tree.Host("f.txt"), 4), (Lines{"yyyy", "shor", "zzzz"}));
+}
+
+TEST(LineReaderTest, NothingToReadGivesNoReader) {
+    platformtest::TempTree tree;
+    tree.Folder("dir");
+    EXPECT_EQ(plat::LineReader::Open(tree.Host("missing.txt")), nullptr);
+    EXPECT_EQ(plat::LineReader::Open(tree.Host("dir")), nullptr);
+    EXPECT_EQ(plat::LineReader::Open(""), nullptr);
+}
