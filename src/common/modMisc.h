@@ -1,9 +1,10 @@
 #pragma once
 // The shared module: the folder-name table, the mod-list rows and paths, file counting,
 // rounding, the drawing freeze, shell, registry and tree search, the main menus switch,
-// the window effects and the settings of the effects.
+// the ODF include test, the window effects and the settings of the effects.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -84,6 +85,16 @@ std::string GetRegString(const std::string& rootKey, const std::string& subKey,
                          const std::string& valueName, const std::string& fallback = "");
 std::string FindFileInTree(const std::string& root, const std::string& fileName);
 void SetMainMenusEnabled(bool enabled);
+
+// ---- ODF include lines --------------------------------------------------------------------
+// Kinds of the fixed include lines: 1 station, 2 ship, 3 command.
+constexpr int IncludeKindCount = 3;
+using IncludeKinds = std::bitset<IncludeKindCount + 1>;   // bit k: the file holds a line of kind k
+// Every kind the file holds, from one streamed read. A line counts when, stripped of leading
+// and trailing blanks (tabs stay) and lower-cased, it is one of the kind's lines; a file that
+// cannot be read holds none.
+IncludeKinds OdfIncludeKinds(const std::string& path);
+bool OdfHasIncludeOfKind(const std::string& path, int kind);
 
 // ---- Window effects -----------------------------------------------------------------------
 bool CheckIfApiExists(const std::string& procedure, const std::string& library);

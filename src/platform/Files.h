@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Drives.h"
@@ -99,6 +100,9 @@ public:
     std::optional<std::vector<std::string>> ReadLines(const std::string& path) const;
     // Writes every line followed by CR LF, through a temporary file renamed into place.
     bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
+    // The raw bytes of a plain file, piece by piece, so that memory stays bounded whatever the
+    // file holds. False when it is no readable plain file or a read fails part way.
+    bool ReadPieces(const std::string& path, const std::function<void(std::string_view)>& piece) const;
     // Creates or truncates a file to zero bytes.
     bool CreateEmpty(const std::string& path);
 
