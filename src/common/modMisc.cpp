@@ -109,6 +109,19 @@ std::array<std::string, FolderCount + 1> FolderNames;
 
 void FillFolderNames() { std::copy(FolderTable.begin(), FolderTable.end(), FolderNames.begin() + 1); }
 
+std::uint8_t GetFolderIndex(const std::string& folderName) {
+    if (folderName.empty() || folderName == "'rootdir'") return FolderCount;
+    for (int i = FolderCount; i >= 1; --i)
+        if (FolderNames[i] == folderName) return static_cast<std::uint8_t>(i);
+    return 0;
+}
+
+std::uint8_t LenCappedAt31(const std::string& text) {
+    // Counts the bytes that start a character: all but UTF-8's continuation bytes.
+    const auto chars = std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    return static_cast<std::uint8_t>(std::min<std::ptrdiff_t>(chars, 31));
+}
+
 // ---- Mod-list rows ------------------------------------------------------------------------
 
 bool IsAddonRow(const std::string& row) { return row.compare(0, AddonIndent.size(), AddonIndent) == 0; }

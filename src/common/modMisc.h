@@ -57,6 +57,11 @@ constexpr int FolderCount = 79;
 // FolderNames[1..79]; [0] is unused. Entry 79 is the empty text (the root).
 extern std::array<std::string, FolderCount + 1> FolderNames;
 void FillFolderNames();
+// The folder code of a folder name: "" and "'rootdir'" give 79 (the root); otherwise the
+// entry equal to the name (case-sensitive, trailing backslash included), or 0 for none.
+std::uint8_t GetFolderIndex(const std::string& folderName);
+// The length of a text in characters (not bytes), at most 31.
+std::uint8_t LenCappedAt31(const std::string& text);
 
 // ---- Mod-list rows ------------------------------------------------------------------------
 bool IsAddonRow(const std::string& row);   // first four characters are blanks
@@ -123,7 +128,8 @@ void CloseToolWindow(forms::Form& window, forms::Menu& item);
 // ---- Settings of the effects --------------------------------------------------------------
 std::string GetSetting(const std::string& section, const std::string& key, const std::string& fallback);
 void SaveSetting(const std::string& section, const std::string& key, const std::string& value);
-// The classic Val(): the leading number of a text (leading blanks skipped), else 0.
+// The classic Val(): the leading number of a text, else 0. Blanks are skipped wherever they
+// stand, also inside the number ("1 024" is 1024).
 double Val(const std::string& text);
 // A number setting read into a byte member: rounded; outside 0..255 leaves `member` as it was.
 void ReadByteSetting(const std::string& section, const std::string& key, const std::string& fallback,

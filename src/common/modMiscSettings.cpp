@@ -28,9 +28,10 @@ void SaveSetting(const std::string& section, const std::string& key, const std::
 }
 
 double Val(const std::string& text) {
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (p != end && IsBlank(*p)) ++p;
+    std::string compact = text;
+    std::erase_if(compact, IsBlank);
+    const char* p = compact.data();
+    const char* end = p + compact.size();
     double sign = 1;
     if (p != end && (*p == '+' || *p == '-')) sign = *p++ == '-' ? -1 : 1;
     // Only digits or a decimal point may follow: no second sign, no "inf" or "nan".

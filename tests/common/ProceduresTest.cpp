@@ -34,6 +34,20 @@ TEST(FolderNamesTest, EveryEntryEndsInABackslashAndFollowsItsParent) {
     }
 }
 
+TEST(FolderNamesTest, FolderIndexAndNameLengthBucket) {
+    modMisc::FillFolderNames();
+    const struct { const char* name; int code; } folders[] = {
+        {"", 79}, {"'rootdir'", 79}, {"AdmiralsLog\\", 1}, {"Textures\\Rgb\\", 78},
+        {"textures\\rgb\\", 0}, {"Textures\\Rgb", 0}, {" odf\\", 0}, {"rootdir", 0},
+    };
+    for (const auto& f : folders) EXPECT_EQ(modMisc::GetFolderIndex(f.name), f.code) << f.name;
+    const struct { std::string text; int bucket; } names[] = {
+        {"a", 1}, {"Zpodall.tga", 11}, {std::string(30, 'x'), 30}, {std::string(31, 'x'), 31},
+        {std::string(40, 'x'), 31}, {"\u00e9t\u00e9.odf", 7}, {"", 0},
+    };
+    for (const auto& n : names) EXPECT_EQ(modMisc::LenCappedAt31(n.text), n.bucket) << n.text;
+}
+
 TEST(ContainsTextTest, LowerCasesBothVariablesAndFindsTheText) {
     struct Case { std::string text, sought; bool found; std::string textAfter, soughtAfter; };
     const Case cases[] = {

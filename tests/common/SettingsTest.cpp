@@ -14,6 +14,7 @@ TEST(ValTest, TakesTheLeadingNumber) {
     const Case cases[] = {
         {" 237", 237}, {"237", 237}, {"\t 12.5kg", 12.5}, {"-3", -3}, {"+4", 4}, {".5", 0.5},
         {"7.", 7}, {"abc", 0}, {"", 0}, {"-", 0}, {"--5", 0}, {"inf", 0}, {"1.2.3", 1.2},
+        {"1 024 bytes", 1024}, {" - 1 2.5", -12.5}, {"16 428;x", 16428},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

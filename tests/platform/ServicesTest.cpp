@@ -42,6 +42,8 @@ TEST(Regional, PlainAndGroupedNumbers) {
     };
     for (const auto& g : grouped) EXPECT_EQ(us.FormatGrouped(g.value), g.text);
     EXPECT_EQ(de.FormatGrouped(20000), "20.000");
+    EXPECT_EQ(us.FormatGrouped(0, plat::Regional::Zero::Blank), "");
+    EXPECT_EQ(us.FormatGrouped(1000, plat::Regional::Zero::Blank), "1,000");
 }
 
 TEST(Picture, DecidedByContentNotName) {
