@@ -167,13 +167,16 @@ bool ContainsText(std::string& text, std::string& sought) {
     return text.find(sought) != std::string::npos;
 }
 
-std::int16_t CountFiles(const std::string& path) {
+std::int64_t CountFilesWide(const std::string& path) {
     // A folder that does not exist lists no plain files either, so its 0 needs no listing
     // of its own.
     const auto files = plat::List(path, plat::vbNormal);
-    const auto count = std::count_if(files.begin(), files.end(), [](const std::string& n) { return !IsDotEntry(n); });
+    return std::count_if(files.begin(), files.end(), [](const std::string& n) { return !IsDotEntry(n); });
+}
+
+std::int16_t CountFiles(const std::string& path) {
     // Past the 16-bit range the count stays at its largest value.
-    return static_cast<std::int16_t>(std::min<std::ptrdiff_t>(count, INT16_MAX));
+    return static_cast<std::int16_t>(std::min<std::int64_t>(CountFilesWide(path), INT16_MAX));
 }
 
 double RoundTo(double value, int places) {

@@ -81,6 +81,8 @@ bool ContainsText(std::string& text, std::string& sought);
 // Plain files (not hidden or system) directly in a folder path ending in a backslash;
 // a count past the 16-bit range stays at 32767.
 std::int16_t CountFiles(const std::string& path);
+// The same count without the cap.
+std::int64_t CountFilesWide(const std::string& path);
 double RoundTo(double value, int places);
 void LockUpdates(long hwnd);
 void UnlockUpdates();

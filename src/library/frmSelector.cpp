@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audit/frmOdfChecker.h"
 #include "common/modMisc.h"
 #include "forms/Forms.h"
 #include "library/PassOver.h"
@@ -59,6 +60,7 @@ FrmSelector::FrmSelector()
     menuQuit.onClick = [this] { menuQuit_Click(); };
     modChangeCVDirectory.onClick = [this] { modChangeCVDirectory_Click(); };
     menuManagerCheckInstalledMods.onClick = [this] { menuManagerCheckInstalledMods_Click(); };
+    menuModOpenOdfChecker.onClick = [this] { menuModOpenOdfChecker_Click(); };
 }
 
 std::string FrmSelector::ModsFolder() const { return ModSelectorDirectory + "\\mods"; }
@@ -320,6 +322,13 @@ void FrmSelector::modChangeCVDirectory_Click() {
 
 void FrmSelector::menuManagerCheckInstalledMods_Click() {
     modMisc::OpenToolWindow(frmInstalledMods(), menuManagerCheckInstalledMods);
+}
+
+void FrmSelector::menuModOpenOdfChecker_Click() {
+    menuModOpenOdfChecker.SetChecked(true);
+    // Loads the checker hidden; a game without an odf folder leaves its folder list as it is.
+    audit::frmOdfChecker().dirDirectory.SetPath(CVDirectory + "\\odf");
+    modMisc::ShowFaded(audit::frmOdfChecker());
 }
 
 }  // namespace library

@@ -161,6 +161,7 @@ private:
     void menuQuit_Click();
     void modChangeCVDirectory_Click();
     void menuManagerCheckInstalledMods_Click();
+    void menuModOpenOdfChecker_Click();
 
     // frmSelectorDisplay.cpp
     void ShowNoModSelected();

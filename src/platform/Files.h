@@ -103,6 +103,11 @@ public:
     // The raw bytes of a plain file, piece by piece, so that memory stays bounded whatever the
     // file holds. False when it is no readable plain file or a read fails part way.
     bool ReadPieces(const std::string& path, const std::function<void(std::string_view)>& piece) const;
+    // The whole text of a file, decoded, line endings as they stand; nullopt when it cannot be read.
+    std::optional<std::string> ReadText(const std::string& path) const;
+    // Writes the text as it stands through a temporary file renamed into place; fails over a
+    // read-only file.
+    bool WriteText(const std::string& path, const std::string& text);
     // Creates or truncates a file to zero bytes.
     bool CreateEmpty(const std::string& path);
 

@@ -106,9 +106,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 std::optional<std::vector<std::string>> FileSystem::ReadLines(const std::string& path) const {
-    auto bytes = hostio::ReadAll(HostPath(path));
-    if (!bytes) return std::nullopt;
-    return SplitLines(AnsiToUtf8(*bytes));
+    const auto text = ReadText(path);
+    if (!text) return std::nullopt;
+    return SplitLines(*text);
 }
 
 bool FileSystem::ReadPieces(const std::string& path, const std::function<void(std::string_view)>& piece) const {
@@ -129,6 +129,17 @@ bool FileSystem::ReadPieces(const std::string& path, const std::function<void(st
     }
     ::close(fd);
     return ok;
+}
+
+std::optional<std::string> FileSystem::ReadText(const std::string& path) const {
+    auto bytes = hostio::ReadAll(HostPath(path));
+    if (!bytes) return std::nullopt;
+    return AnsiToUtf8(*bytes);
+}
+
+bool FileSystem::WriteText(const std::string& path, const std::string& text) {
+    const std::string host = HostPath(path);
+    return hostio::MayReplace(host) && hostio::WriteAtomic(host, Utf8ToAnsi(text));
 }
 
 bool FileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
