@@ -61,6 +61,7 @@ FrmSelector::FrmSelector()
     modChangeCVDirectory.onClick = [this] { modChangeCVDirectory_Click(); };
     menuManagerCheckInstalledMods.onClick = [this] { menuManagerCheckInstalledMods_Click(); };
     menuModOpenOdfChecker.onClick = [this] { menuModOpenOdfChecker_Click(); };
+    WireCurrentModCommands();
 }
 
 std::string FrmSelector::ModsFolder() const { return ModSelectorDirectory + "\\mods"; }

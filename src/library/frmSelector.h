@@ -7,7 +7,9 @@
 //   frmSelector.cpp         start-up, shutdown, list refresh, list events, timers, menus
 //   frmSelectorDisplay.cpp  the selected mod's display (lstModsClick)
 //   frmSelectorInstall.cpp  install and uninstall
+//   frmSelectorCurrentMod.cpp  removal and the other commands on the selected row's folder
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,21 @@ private:
     void DeleteModFilesFromGame(const std::string& mod, const std::vector<ModFile>& files);
     bool RestoreBackups(const std::string& mod, const std::vector<ModFile>& files, bool mayMove);  // false: one failed
     void DeleteBackups(const std::string& mod, std::size_t fileCount);
+
+    // frmSelectorCurrentMod.cpp
+    void WireCurrentModCommands();     // the items' handlers, from the constructor
+    // The selected row's folder; none when the row names no folder below mods.
+    std::optional<std::string> SelectedModFolder() const;
+    bool RemovalDeletesABackup(const std::string& modFolder, bool withAddons) const;
+    void RemoveSelectedMod();
+    void DeleteKnownFiles(const std::string& modFolder);
+    void DeleteModFolder(const std::string& modFolder);
+    void menuModCurrentModOpen_Click();
+    void menuModCurrentModViewReadme_Click();
+    void menuModCurrentModSubfolders_Click();
+    void menuModCurrentModRemoveSubfolders_Click();
+    // The first root file whose name holds "readme" and that is no program, or none.
+    static std::optional<std::string> FindReadme(const std::string& modFolder);
 };
 
 }  // namespace library

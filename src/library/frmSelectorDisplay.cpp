@@ -118,13 +118,8 @@ void FrmSelector::ShowNoModSelected() {
 }
 
 void FrmSelector::ShowReadmeItem(const std::string& modFolder) {
-    menuModCurrentModViewReadme.SetEnabled(false);
-    std::string sought = "readme";
-    for (std::string name : PlainFiles(modFolder + "\\"))
-        if (modMisc::ContainsText(name, sought)) {
-            menuModCurrentModViewReadme.SetEnabled(true);
-            break;
-        }
+    menuModCurrentModViewReadme.SetEnabled(false);  // and off it stays when the folder cannot be read
+    menuModCurrentModViewReadme.SetEnabled(FindReadme(modFolder).has_value());
 }
 
 void FrmSelector::ShowModSize(const std::string& modFolder) {

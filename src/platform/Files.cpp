@@ -318,6 +318,7 @@ bool FileSystem::MoveReplace(const std::string& src, const std::string& dst) {
 }
 
 bool FileSystem::Kill(const std::string& path) {
+    if (beforeKill && !beforeKill(path)) return false;
     const std::string host = HostPath(path);
     auto st = Stat(host);
     return st && S_ISREG(st->st_mode) && IsWritable(*st) && ::unlink(host.c_str()) == 0;

@@ -117,6 +117,8 @@ public:
     std::function<bool(const std::string& src, const std::string& dst)> beforeCopy;
     // The same for each MoveReplace.
     std::function<bool(const std::string& src, const std::string& dst)> beforeMove;
+    // The same for each Kill.
+    std::function<bool(const std::string& path)> beforeKill;
 
 private:
     DriveMap drives_;
