@@ -25,8 +25,8 @@ constexpr std::array<std::string_view, 4> CommandIncludes = {"alert.odf", "butto
 
 constexpr std::string_view IncludeWord = "#include \"";
 
-// The kind of a trimmed, lower-cased line, or 0.
-int KindOfLine(std::string_view line) {
+// The kind of a lower-cased line without its blanks, or 0.
+int KindOfTrimmed(std::string_view line) {
     if (line.size() < IncludeWord.size() + 2 || !line.starts_with(IncludeWord) || line.back() != '"') return 0;
     const std::string_view file = line.substr(IncludeWord.size(), line.size() - IncludeWord.size() - 1);
     auto holds = [&](const auto& names) { return std::find(names.begin(), names.end(), file) != names.end(); };
@@ -35,58 +35,34 @@ int KindOfLine(std::string_view line) {
     return holds(CommandIncludes) ? 3 : 0;
 }
 
-// The longest line that can be an include line.
 constexpr std::size_t LongestInclude = IncludeWord.size() + std::string_view("lifesupportupgradepod2.odf").size() + 1;
+// Longer lines are read over: only blanks could pad an include line to that length.
+constexpr std::size_t LongestLineKept = 1 << 16;
 
-// Reads lines by the classic rules (CR LF or a lone CR ends one) while keeping only as much of
-// each as an include line can hold: a line that grows longer cannot match and is skipped to
-// its end, so a binary or huge file never fills memory.
-class IncludeScanner {
-public:
-    IncludeKinds found;
-
-    void Feed(std::string_view bytes) {
-        for (char c : bytes) {
-            if (afterCr_ && c == '\n') { afterCr_ = false; continue; }
-            afterCr_ = c == '\r';
-            if (afterCr_) EndLine();
-            else Add(c);
-        }
-    }
-    void EndLine() {
-        if (const int kind = tooLong_ ? 0 : KindOfLine(line_)) found.set(kind);
-        line_.clear();
-        blanks_ = 0;
-        tooLong_ = false;
-    }
-
-private:
-    std::string line_;
-    std::size_t blanks_ = 0;     // blanks after the text so far: trailing unless more text follows
-    bool tooLong_ = false, afterCr_ = false;
-
-    void Add(char c) {
-        if (tooLong_) return;
-        // Only the space character is trimmed; a tab is text.
-        if (c == ' ') {
-            if (!line_.empty()) ++blanks_;
-        } else {
-            line_.append(blanks_, ' ');
-            blanks_ = 0;
-            line_ += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        }
-        tooLong_ = line_.size() > LongestInclude;
-    }
-};
+// Only the space character is trimmed: a tab is text. Letter case does not count.
+int KindOfLine(std::string_view line) {
+    const auto first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos) return 0;
+    line = line.substr(first, line.find_last_not_of(' ') - first + 1);
+    if (line.size() > LongestInclude) return 0;
+    std::string lower(line);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return KindOfTrimmed(lower);
+}
 
 }  // namespace
 
 IncludeKinds OdfIncludeKinds(const std::string& path) {
-    IncludeScanner scanner;
-    // A file that cannot be read holds no include line, even if a part of it was read.
-    if (!plat::Files().ReadPieces(path, [&](std::string_view piece) { scanner.Feed(piece); })) return {};
-    scanner.EndLine();
-    return scanner.found;
+    IncludeKinds found;
+    auto lines = plat::OpenLines(path, LongestLineKept);
+    if (!lines) return found;
+    std::string_view line;
+    while (lines->Next(line))
+        if (line.size() < LongestLineKept)
+            if (const int kind = KindOfLine(line)) found.set(kind);
+    // A file that cannot be read to its end holds no include line.
+    return lines->Failed() ? IncludeKinds() : found;
 }
 
 bool OdfHasIncludeOfKind(const std::string& path, int kind) {

@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/Drives.h"
@@ -100,9 +99,6 @@ public:
     std::optional<std::vector<std::string>> ReadLines(const std::string& path) const;
     // Writes every line followed by CR LF, through a temporary file renamed into place.
     bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
-    // The raw bytes of a plain file, piece by piece, so that memory stays bounded whatever the
-    // file holds. False when it is no readable plain file or a read fails part way.
-    bool ReadPieces(const std::string& path, const std::function<void(std::string_view)>& piece) const;
     // The whole text of a file, decoded, line endings as they stand; nullopt when it cannot be read.
     std::optional<std::string> ReadText(const std::string& path) const;
     // Writes the text as it stands through a temporary file renamed into place; fails over a

@@ -1,11 +1,7 @@
 // Windows-1252 text files: decoding, encoding and the classic line rules.
-#include <fcntl.h>
 #include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <unordered_map>
 
 #include "platform/Files.h"
@@ -109,26 +105,6 @@ std::optional<std::vector<std::string>> FileSystem::ReadLines(const std::string&
     const auto text = ReadText(path);
     if (!text) return std::nullopt;
     return SplitLines(*text);
-}
-
-bool FileSystem::ReadPieces(const std::string& path, const std::function<void(std::string_view)>& piece) const {
-    const std::string host = HostPath(path);
-    // Not blocking on open keeps a named pipe from stalling the window.
-    if (!hostio::IsRegular(host)) return false;
-    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    struct stat st{};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    std::vector<char> buffer(1 << 16);
-    while (ok) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n == 0) break;
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        else piece(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
-    }
-    ::close(fd);
-    return ok;
 }
 
 std::optional<std::string> FileSystem::ReadText(const std::string& path) const {
