@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audit/DefinitionFile.h"
 #include "audit/frmOdfChecker.h"
 #include "common/modMisc.h"
 #include "forms/Forms.h"
@@ -62,6 +63,7 @@ FrmSelector::FrmSelector()
     menuManagerCheckInstalledMods.onClick = [this] { menuManagerCheckInstalledMods_Click(); };
     menuModOpenOdfChecker.onClick = [this] { menuModOpenOdfChecker_Click(); };
     WireCurrentModCommands();
+    menuManagerModFilesRecompile.onClick = [] { audit::RecompileDefinitionFile(); };
 }
 
 std::string FrmSelector::ModsFolder() const { return ModSelectorDirectory + "\\mods"; }

@@ -243,6 +243,26 @@ std::vector<std::string> FileSystem::ListFolders(const std::string& folder) cons
     return names;
 }
 
+std::vector<FileFacts> FileSystem::ListPlainFiles(const std::string& folder) const {
+    const std::string host = HostPath(folder);
+    const auto st = StatFolder(host);
+    if (!st) return {};
+    const int fd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::vector<FileFacts> files;
+    const Entries entries = ListableEntries(host, *st);
+    for (const auto& e : *entries) {
+        struct stat file;
+        // A file gone since the folder was read is not listed.
+        if (e.kind != EntryKind::File || IsHidden(e) || ::fstatat(fd, e.name.c_str(), &file, 0) != 0 ||
+            !S_ISREG(file.st_mode))
+            continue;
+        files.push_back({e.name, static_cast<std::int64_t>(file.st_size), file.st_mtim.tv_sec});
+    }
+    ::close(fd);
+    return files;
+}
+
 std::string FileSystem::Dir(const std::string& pattern, int attr) {
     dirNames_ = List(pattern, attr);
     dirNext_ = 0;

@@ -23,6 +23,13 @@ enum Attr : int {
     vbDirectory = 16  // sub-folders and plain files alike, with "." and ".." in a non-root folder
 };
 
+// A plain file as a listing found it, measured there.
+struct FileFacts {
+    std::string name;
+    std::int64_t size = 0;
+    std::time_t modified = 0;
+};
+
 class FileSystem {
 public:
     explicit FileSystem(DriveMap drives);
@@ -46,6 +53,9 @@ public:
     // The sub-folders of a folder (links to folders too), as a listing with vbDirectory returns
     // them, without "." and ".." and the plain files.
     std::vector<std::string> ListFolders(const std::string& folder) const;
+    // The plain files of a folder (what a listing with vbNormal returns), each with its size
+    // and time of last change; a file gone before it is measured is left out.
+    std::vector<FileFacts> ListPlainFiles(const std::string& folder) const;
     // The classic one-name-at-a-time form: Dir(pattern, attr) starts a listing and returns its
     // first name; Dir() returns the next; the empty text when nothing more matches.
     std::string Dir(const std::string& pattern, int attr = vbNormal);
