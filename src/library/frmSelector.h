@@ -185,8 +185,8 @@ private:
         int entry;          // index into FolderNames
         std::string name;
     };
-    // The mod's plain files in the known folders, in table order, ModInfo.txt left out.
-    static std::vector<ModFile> ListModFiles(const std::string& modFolder);
+    class KnownFolders;
+    struct Places;          // the folders and files one command works on
     bool SelectionIsAMod();
     // The row a question was asked about, and its mod path.
     struct Selection {
@@ -195,16 +195,21 @@ private:
     Selection CurrentSelection() const;
     bool StillSelected(const Selection& asked);  // else M5
     bool RefreshKeepsSelection(forms::CommandButton& button, forms::Menu& item, const Selection& asked);
+    bool BackupIsALink(const std::string& mod, const std::string& name);  // after telling the user
     forms::Twips ShowProgressBar();    // returns the list's height before
     void SetProgress(double done, double total);
     void EndCommand(forms::CommandButton& button, forms::Menu& item, const char* caption);
     void MakeInstallFolders(const std::string& mod);
-    void CopyModIntoGame(const std::string& mod, bool earlierBackups);
-    void RemoveEmptyInstallFolders(const std::string& mod);
+    void RecordAddedFiles(Places& places);
+    void CopyModIntoGame(Places& places);
+    bool InstallFile(Places& places, const ModFile& f, bool byMoving);
+    void RemoveEmptyInstallFolders(Places& places);
+    void RemoveEmptyGameFolder(int entry);
     void FillModFileList(const std::vector<ModFile>& files);
-    void DeleteModFilesFromGame(const std::string& mod, const std::vector<ModFile>& files);
-    bool RestoreBackups(const std::string& mod, const std::vector<ModFile>& files, bool mayMove);  // false: one failed
-    void DeleteBackups(const std::string& mod, std::size_t fileCount);
+    void DeleteModFilesFromGame(Places& places);
+    bool RestoreBackups(Places& places, bool mayMove);  // false: one failed
+    void DeleteBackups(Places& places);
+    void RemoveBackupFolder(Places& places);
 
     // frmSelectorCurrentMod.cpp
     void WireCurrentModCommands();     // the items' handlers, from the constructor

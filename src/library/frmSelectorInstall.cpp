@@ -2,116 +2,130 @@
 //
 // Failing file operations are passed over: the platform reports each failure by its result,
 // which these commands read only where it decides what happens to a file next.
+//
+// What a mod's Backup holds besides the game's files, all under dot-names that no listing of
+// the tool shows:
+//   .incomplete  an install has begun and not finished: a game file without a backup may be
+//                one it has not reached yet, so only the added-files list says what is the mod's
+//   .restoring   an uninstall has deleted the mod's files and is putting the backups back: a
+//                game file without a backup may be one it restored
+//   .added       the game-relative paths of the mod's files that the game did not have
 
 #include "library/frmSelector.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <array>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "common/modMisc.h"
 #include "library/PassOver.h"
+#include "platform/Folder.h"
 #include "platform/Platform.h"
 
 namespace library {
 namespace {
 
 using forms::MsgBox;
+using plat::Folder;
 
 const char* const True = "True";
 const char* const InstallCaption = "Install Mod";
 const char* const UninstallCaption = "Uninstall Mod";
-
-// An empty file in Backup that tells a later run where an earlier one stopped. Its dot-name
-// keeps it out of every listing the tool shows.
-struct Marker {
-    const char* name;
-    std::string Path(const std::string& mod) const { return mod + "\\Backup\\" + name; }
-    bool In(const std::string& mod) const { return plat::Files().IsFile(Path(mod)); }
-    bool Put(const std::string& mod) const { return plat::Files().CreateEmpty(Path(mod)); }
-    void Remove(const std::string& mod) const { plat::Kill(Path(mod)); }
-};
-// An install is still making its backups: no game file has been replaced yet.
-constexpr Marker BackingUp{".incomplete"};
-// An uninstall has deleted the mod's files and is restoring. A restore may move its backup out
-// of Backup, so a game file without a backup may be the game's own file again.
-constexpr Marker Restoring{".restoring"};
+const std::string Unfinished = ".incomplete";
+const std::string Restoring = ".restoring";
+const std::string AddedList = ".added";
 
 std::string Entry(int i) { return modMisc::FolderNames[i]; }
 
-bool SameBytes(const std::string& a, const std::string& b) {
-    auto& files = plat::Files();
-    if (files.FileLen(a) != files.FileLen(b)) return false;
-    std::ifstream in1(files.HostPath(a), std::ios::binary), in2(files.HostPath(b), std::ios::binary);
-    if (!in1 || !in2) return false;
-    return std::equal(std::istreambuf_iterator<char>(in1), {}, std::istreambuf_iterator<char>(in2), {});
-}
-
-// Backs up the game's file before the mod's copy replaces it; true when the game file may be
-// replaced now. A backup is never overwritten: it must keep the game's file as it was before
-// the first install. After an earlier complete install, a game file that equals the mod's file
-// is the mod's own copy, not the game's, and gets no backup.
-bool BackUpGameFile(const std::string& game, const std::string& mod, const std::string& backup, bool inGame,
-                    bool backedUp, bool earlierBackups) {
-    if (!inGame) return true;  // the mod adds this file
-    if (backedUp) return true;
-    if (earlierBackups && SameBytes(game, mod)) return true;
-    return plat::FileCopy(game, backup);
-}
-
-// Puts a backup back over the game's file; `move` when the backup is not needed afterwards.
-bool RestoreFile(const std::string& backup, const std::string& game, bool move) {
-    if (move && plat::Files().MoveReplace(backup, game)) return true;
-    // A backup gone meanwhile (moved back for the same name in another case) leaves nothing to do.
-    return plat::FileCopy(backup, game) || !plat::Files().IsFile(backup);
-}
-
-// Backup goes once it holds nothing but markers, and the markers only with it: while a backup
-// stays, the next uninstall must still know how far this one got.
-void RemoveBackupFolder(const std::string& mod) {
-    for (const std::string& name : plat::List(mod + "\\Backup\\", plat::vbDirectory | plat::vbHidden | plat::vbSystem))
-        if (name != "." && name != ".." && name != BackingUp.name && name != Restoring.name) return;
-    BackingUp.Remove(mod);
-    Restoring.Remove(mod);
-    plat::RmDir(mod + "\\Backup");
-}
-
-// Which plain files the known folders below a folder (the game's, a Backup) hold: one listing
-// per known folder instead of a look-up per file. Asked in table order.
-class FolderIndex {
-public:
-    explicit FolderIndex(std::string base) : base_(std::move(base)) {}
-    bool Has(int entry, const std::string& name) {
-        if (entry != entry_) {
-            names_.clear();
-            for (const std::string& n : plat::List(base_ + Entry(entry), plat::vbNormal)) names_.insert(plat::FoldUpper(n));
-            entry_ = entry;
+// The index of each known folder's parent entry, the root (79) for the top level.
+const std::array<int, modMisc::FolderCount + 1>& ParentEntries() {
+    static const auto parents = [] {
+        std::array<int, modMisc::FolderCount + 1> out{};
+        for (int i = 1; i < modMisc::FolderCount; ++i) {
+            const std::string& e = modMisc::FolderNames[i];
+            const std::string parent = e.substr(0, e.find_last_of('\\', e.size() - 2) + 1);
+            out[i] = modMisc::FolderCount;
+            for (int j = 1; j < i; ++j)
+                if (modMisc::FolderNames[j] == parent) out[i] = j;
         }
-        return names_.contains(plat::FoldUpper(name));
+        return out;
+    }();
+    return parents;
+}
+
+// The last name of a known folder entry ("odf\ships\" -> "ships").
+std::string LastPart(const std::string& entry) {
+    const std::string e = entry.substr(0, entry.size() - 1);
+    return e.substr(e.find_last_of('\\') + 1);
+}
+
+}  // namespace
+
+// The 79 known folders below a base folder, each opened once for the command. Below a mod
+// (and its Backup) a sub-folder that is a link is not opened: nothing is followed out of it.
+class FrmSelector::KnownFolders {
+public:
+    KnownFolders(const std::string& base, bool noLinks) {
+        folders_[modMisc::FolderCount] = Folder::Open(plat::Files(), base);
+        for (int i = 1; i < modMisc::FolderCount; ++i)
+            folders_[i] = folders_[ParentEntries()[i]].Sub(LastPart(Entry(i)), noLinks);
+    }
+    Folder& operator[](int entry) { return folders_[entry]; }
+    Folder& Root() { return folders_[modMisc::FolderCount]; }
+    // Temporary files a crash left behind go before the command writes anything here.
+    void RemoveDebris() {
+        for (Folder& f : folders_)
+            if (f.IsOpen()) plat::Files().RemoveStaleTemporaries(f);
     }
 
 private:
-    std::string base_;
-    int entry_ = 0;
-    std::unordered_set<std::string> names_;
+    std::array<Folder, modMisc::FolderCount + 1> folders_;
 };
 
-}  // namespace
+// What one command works on: the game's, the mod's and the Backup's known folders, the mod's
+// files, and the list of the files the mod added to the game.
+struct FrmSelector::Places {
+    Places(const std::string& gameFolder, const std::string& modFolder)
+        : game(gameFolder, false), mod(modFolder, true), backup(modFolder + "\\Backup", true) {
+        game.RemoveDebris();
+        backup.RemoveDebris();
+        for (int i = 1; i <= modMisc::FolderCount; ++i)
+            for (std::string& name : mod[i].PlainFiles())
+                if (name != "ModInfo.txt") files.push_back({i, std::move(name)});
+        if (auto list = plat::Files().ReadFile(backup.Root(), AddedList)) {
+            std::size_t start = 0;
+            while (start < list->size()) {
+                std::size_t end = list->find('\n', start);
+                if (end == std::string::npos) end = list->size();
+                if (end > start) added.insert(plat::FoldUpper(list->substr(start, end - start)));
+                start = end + 1;
+            }
+        }
+    }
+    static std::string Rel(const ModFile& f) { return Entry(f.entry) + f.name; }
+    bool Added(const ModFile& f) const { return added.contains(plat::FoldUpper(Rel(f))); }
+    bool HasBackup(const ModFile& f) { return backup[f.entry].HasFile(f.name); }
+    // The game's file of that name (its stored name), if the game has one.
+    const plat::Folder::Entry* InGame(const ModFile& f) {
+        const auto* e = game[f.entry].Find(f.name);
+        return e && e->file ? e : nullptr;
+    }
+    bool Marked(const std::string& marker) { return backup.Root().HasFile(marker); }
+    bool Mark(const std::string& marker) { return plat::Files().WriteFile(backup.Root(), marker, {}); }
+    void Unmark(const std::string& marker) {
+        if (Marked(marker)) plat::Files().Delete(backup.Root(), marker);
+    }
+
+    KnownFolders game, mod, backup;
+    std::vector<ModFile> files;     // in table order
+    std::unordered_set<std::string> added;
+};
 
 std::string FrmSelector::DisplayName() const {
     const std::string row = lstMods.Text();
     return modMisc::IsAddonRow(row) ? row.substr(4) : row;
-}
-
-std::vector<FrmSelector::ModFile> FrmSelector::ListModFiles(const std::string& modFolder) {
-    std::vector<ModFile> files;
-    for (int i = 1; i <= modMisc::FolderCount; ++i)
-        for (std::string& name : PlainFiles(modFolder + "\\" + Entry(i) + "*.*"))
-            if (name != "ModInfo.txt") files.push_back({i, std::move(name)});
-    return files;
 }
 
 // ---- Shared steps of both commands -------------------------------------------------------
@@ -175,6 +189,17 @@ void FrmSelector::EndCommand(forms::CommandButton& button, forms::Menu& item, co
     item.SetEnabled(true);
 }
 
+
+// A Backup that is a link would have the commands write wherever it leads.
+bool FrmSelector::BackupIsALink(const std::string& mod, const std::string& name) {
+    const Folder modFolder = Folder::Open(plat::Files(), mod);
+    const auto* backup = modFolder.Find("Backup");
+    if (!backup || !backup->link) return false;
+    MsgBox("The Backup folder of " + name + " is a link; Tarvelle does not install or uninstall through it.",
+           forms::vbOKOnly | forms::vbExclamation);
+    return true;
+}
+
 // ---- Install ------------------------------------------------------------------------------
 
 void FrmSelector::lstModsDblClick() {
@@ -206,20 +231,23 @@ void FrmSelector::lstModsDblClick() {
     if (!RefreshKeepsSelection(cmdInstallMod, menuModInstall, asked)) return end();
     SetPointer(forms::MousePointer::Hourglass);  // the refresh ends with the default one
 
-    // Backups of a killed install are no complete set to rely on, nor are those an unfinished
-    // uninstall has partly moved back.
-    const bool earlierBackups = installedBefore && !BackingUp.In(mod) && !Restoring.In(mod);
+    if (BackupIsALink(mod, name)) return end();
     if (!ListsExactly(backup, "Backup", plat::vbDirectory)) plat::MkDir(backup);
     const forms::Twips listHeight = ShowProgressBar();
     modMisc::SetMainMenusEnabled(false);
+    // Before the first folder is made: an uninstall after a crash then removes what stayed empty.
+    plat::Files().CreateEmpty(backup + "\\" + Unfinished);
     MakeInstallFolders(mod);
 
     cmdInstallMod.SetCaption("Copying files");
-    CopyModIntoGame(mod, earlierBackups);
-
-    pgbPercent.SetVisible(false);
-    lstMods.SetHeight(listHeight);
-    RemoveEmptyInstallFolders(mod);
+    {
+        Places places(CVDirectory, mod);
+        CopyModIntoGame(places);
+        pgbPercent.SetVisible(false);
+        lstMods.SetHeight(listHeight);
+        RemoveEmptyInstallFolders(places);
+        places.Unmark(Unfinished);
+    }
     cmdRefreshClick("", "", "");
     cmdInstallMod.SetCaption(InstallCaption);
     SetPointer(forms::MousePointer::Default);
@@ -236,49 +264,90 @@ void FrmSelector::MakeInstallFolders(const std::string& mod) {
     }
 }
 
-// All backups are made before the first game file is replaced: a run cut short while copying
-// then leaves a complete set of backups for the uninstall, and one cut short while backing up
-// leaves the game untouched (and says so in Backup).
-void FrmSelector::CopyModIntoGame(const std::string& mod, bool earlierBackups) {
-    const auto files = ListModFiles(mod);
-    // The display's count, after "Number of files in current mod: ", for each of the two passes.
+// Before the first game file is replaced, the list of the files the game does not have: a
+// later install must not take the mod's own copy of one for the game's, and an uninstall
+// after a crash must know which files are the mod's. The list only grows.
+void FrmSelector::RecordAddedFiles(Places& places) {
+    std::string list;
+    bool grown = false;
+    for (const ModFile& f : places.files) {
+        if (places.InGame(f) || places.HasBackup(f) || places.Added(f)) continue;
+        places.added.insert(plat::FoldUpper(Places::Rel(f)));
+        list += Places::Rel(f) + "\n";
+        grown = true;
+    }
+    if (!grown) return;
+    const auto earlier = plat::Files().ReadFile(places.backup.Root(), AddedList);
+    plat::Files().WriteFile(places.backup.Root(), AddedList, earlier.value_or("") + list);
+}
+
+// Each game file goes into Backup before the mod's copy takes its name. On one file system it
+// is moved there: its bytes, time and inode stay the game's own, and the mod's file is copied
+// to the freed name as a new file. Across file systems every backup is copied first and
+// written to the disk before the first game file is replaced.
+void FrmSelector::CopyModIntoGame(Places& places) {
+    auto& files = plat::Files();
+    // The earlier uninstall's restore is over once this one has begun: what it restored is the
+    // game's again, and the unfinished-install mark keeps it from being taken for the mod's.
+    places.Unmark(Restoring);
+    RecordAddedFiles(places);
+    bool byMoving = true;
+    for (const ModFile& f : places.files)
+        if (places.game[f.entry].IsOpen() && places.backup[f.entry].IsOpen() &&
+            !places.game[f.entry].SameDevice(places.backup[f.entry]))
+            byMoving = false;
+
+    // The display's count, after "Number of files in current mod: ", once for each pass.
     const std::string shown = lblModNumOfFiles.Caption();
-    const double total = 2 * modMisc::Val(shown.substr(std::min<std::size_t>(32, shown.size())));
+    const double total = (byMoving ? 1 : 2) * modMisc::Val(shown.substr(std::min<std::size_t>(32, shown.size())));
     double done = 0;
-    const auto gamePath = [&](const ModFile& f) { return CVDirectory + "\\" + Entry(f.entry) + f.name; };
-    const auto modPath = [&](const ModFile& f) { return mod + "\\" + Entry(f.entry) + f.name; };
-
-    BackingUp.Put(mod);
-    FolderIndex inGame(CVDirectory + "\\"), saved(mod + "\\Backup\\");
-    std::vector<char> replaceable(files.size(), 0);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        SetProgress(done++, total);
-        PassOver([&] {
-            const ModFile& f = files[i];
-            plat::SetAttrNormal(gamePath(f));
-            plat::SetAttrNormal(modPath(f));
-            replaceable[i] = BackUpGameFile(gamePath(f), modPath(f), mod + "\\Backup\\" + Entry(f.entry) + f.name,
-                                            inGame.Has(f.entry, f.name), saved.Has(f.entry, f.name), earlierBackups);
-        });
+    if (!byMoving) {
+        for (const ModFile& f : places.files) {
+            SetProgress(done++, total);
+            PassOver([&] {
+                const auto* inGame = places.InGame(f);
+                if (!inGame || places.HasBackup(f) || places.Added(f)) return;
+                files.ClearReadOnly(places.game[f.entry], inGame->name);
+                files.CopyNew(places.game[f.entry], inGame->name, places.backup[f.entry], f.name);
+            });
+        }
+        files.SyncFs(places.backup.Root());
     }
-    // The backups are a complete set again, whatever an earlier uninstall had restored.
-    Restoring.Remove(mod);
-    BackingUp.Remove(mod);
-
-    for (std::size_t i = 0; i < files.size(); ++i) {
+    for (const ModFile& f : places.files) {
         SetProgress(done++, total);
-        // A game file whose backup failed keeps its content.
-        if (replaceable[i]) PassOver([&] { plat::FileCopy(modPath(files[i]), gamePath(files[i])); });
+        PassOver([&] { InstallFile(places, f, byMoving); });
     }
+}
+
+// A game file whose backup fails keeps its content.
+bool FrmSelector::InstallFile(Places& places, const ModFile& f, bool byMoving) {
+    auto& files = plat::Files();
+    Folder& game = places.game[f.entry];
+    Folder& mod = places.mod[f.entry];
+    Folder& backup = places.backup[f.entry];
+    files.ClearReadOnly(mod, f.name);
+    const auto* inGame = places.InGame(f);
+    if (!inGame) return files.CopyNew(mod, f.name, game, f.name);
+    const std::string stored = inGame->name;
+    files.ClearReadOnly(game, stored);
+    // The backup from an earlier install holds the game's file; a listed file is the mod's.
+    if (places.HasBackup(f) || places.Added(f)) return files.CopyOver(mod, f.name, game, stored);
+    if (!byMoving || !files.MoveNew(game, stored, backup, f.name)) return false;
+    if (files.CopyNew(mod, f.name, game, stored)) return true;
+    files.MoveNew(backup, f.name, game, stored);  // the game keeps its file
+    return false;
 }
 
 // Children before parents, so that only folders that are empty go.
-void FrmSelector::RemoveEmptyInstallFolders(const std::string& mod) {
+void FrmSelector::RemoveEmptyInstallFolders(Places& places) {
     for (int i = modMisc::FolderCount - 1; i >= 1; --i) {
-        plat::RmDir(mod + "\\Backup\\" + Entry(i));
-        plat::RmDir(CVDirectory + "\\" + Entry(i));
+        places.backup[i] = Folder();  // a folder still open can go all the same; closed for tidiness
+        plat::RmDir(places.backup.Root().WinPath(Entry(i)));
+        RemoveEmptyGameFolder(i);
     }
 }
+
+void FrmSelector::RemoveEmptyGameFolder(int entry) { plat::RmDir(CVDirectory + "\\" + Entry(entry)); }
 
 // ---- Uninstall ----------------------------------------------------------------------------
 
@@ -304,27 +373,32 @@ void FrmSelector::UninstallSelectedMod() {
         if (!StillSelected(asked)) return end();
     }
     if (!RefreshKeepsSelection(cmdUninstallMod, menuModUninstall, asked)) return end();
+    if (BackupIsALink(mod, name)) return end();
 
     cmdUninstallMod.SetCaption("Uninstalling");
     modMisc::SetMainMenusEnabled(false);
     SetPointer(forms::MousePointer::Hourglass);
     const forms::Twips listHeight = ShowProgressBar();
+    {
+        Places places(CVDirectory, mod);
+        FillModFileList(places.files);
 
-    const auto files = ListModFiles(mod);
-    FillModFileList(files);
+        cmdUninstallMod.SetCaption("Deleting files");
+        if (!places.Marked(Restoring)) DeleteModFilesFromGame(places);
+        // Backups are moved back only once a later run can tell that the deleting is done.
+        const bool mayMove = places.Mark(Restoring);
 
-    cmdUninstallMod.SetCaption("Deleting files");
-    DeleteModFilesFromGame(mod, files);
-    // Backups are moved back only once a later run can tell that the deleting is done.
-    const bool mayMove = Restoring.Put(mod);
+        cmdUninstallMod.SetCaption("Restoring backup");
+        const bool allRestored = RestoreBackups(places, mayMove);
 
-    cmdUninstallMod.SetCaption("Restoring backup");
-    const bool allRestored = RestoreBackups(mod, files, mayMove);
-
-    cmdUninstallMod.SetCaption("Deleting backup");
-    // After a failed restore every backup stays: deleting them would take the one that failed.
-    if (allRestored) DeleteBackups(mod, files.size());
-    RemoveBackupFolder(mod);
+        cmdUninstallMod.SetCaption("Deleting backup");
+        // After a failed restore every backup stays: deleting them would take the one that failed.
+        if (allRestored) DeleteBackups(places);
+        // What an unfinished install made and left empty goes, as its last step would have done.
+        if (places.Marked(Unfinished))
+            for (int i = modMisc::FolderCount - 1; i >= 1; --i) RemoveEmptyGameFolder(i);
+        RemoveBackupFolder(places);
+    }
 
     lstMods.SetHeight(listHeight);
     cmdRefreshClick(True, True, "");
@@ -343,47 +417,83 @@ void FrmSelector::FillModFileList(const std::vector<ModFile>& files) {
 }
 
 // A file with a backup is left for its restore, which replaces it in one step: no moment
-// leaves the game without it. The others go, unless an install cut short while backing up
-// left every game file as it was, or an uninstall cut short while restoring did this already
-// (and a game file without a backup may be one it restored).
-void FrmSelector::DeleteModFilesFromGame(const std::string& mod, const std::vector<ModFile>& files) {
-    if (BackingUp.In(mod) || Restoring.In(mod)) return;
-    FolderIndex saved(mod + "\\Backup\\");
-    for (int j = 1; j <= ModFileCount; ++j)
-        if (!saved.Has(files[j - 1].entry, files[j - 1].name)) plat::Kill(CVDirectory + "\\" + ModFileList[j]);
+// leaves the game without it. Of the others only what the mod put there goes: a listed file,
+// or one with the mod's bytes (not after an unfinished install, which may not have reached
+// it). Any other is the game's own, whose backup failed or which joined the mod later. Without
+// Backup the user was told that every file of the mod goes.
+void FrmSelector::DeleteModFilesFromGame(Places& places) {
+    const bool withBackup = places.backup.Root().IsOpen();
+    const bool unfinished = places.Marked(Unfinished);
+    for (int j = 1; j <= ModFileCount; ++j) {
+        const ModFile& f = places.files[j - 1];
+        if (places.HasBackup(f)) continue;
+        const auto* inGame = places.InGame(f);
+        if (!inGame) continue;
+        const std::string stored = inGame->name;
+        Folder& game = places.game[f.entry];
+        if (!withBackup || places.Added(f) ||
+            (!unfinished && plat::Files().SameBytes(game, stored, places.mod[f.entry], f.name)))
+            plat::Files().Delete(game, stored);
+    }
 }
 
 // Puts each file's backup back over the game; false when any of them could not be restored.
 // A backup that the deletion step takes anyway (one within the table) is moved back when
 // `mayMove`: a rename frees only the mod's copy, where copying and then deleting the backup
 // writes and frees every file once more. A move that fails falls back to a copy.
-bool FrmSelector::RestoreBackups(const std::string& mod, const std::vector<ModFile>& files, bool mayMove) {
+bool FrmSelector::RestoreBackups(Places& places, bool mayMove) {
+    auto& files = plat::Files();
     bool all = true;
-    FolderIndex saved(mod + "\\Backup\\");
-    auto next = files.begin();
+    auto next = places.files.begin();
     for (int i = 1; i <= modMisc::FolderCount; ++i) {
         SetProgress(i, 79.0 * 2);  // 0 to 50 over the 79 folders
-        for (; next != files.end() && next->entry == i; ++next) {
-            const std::string rel = Entry(i) + next->name;
-            const bool move = mayMove && next - files.begin() < ModFileCount;
+        for (; next != places.files.end() && next->entry == i; ++next) {
+            const ModFile& f = *next;
+            const bool move = mayMove && next - places.files.begin() < ModFileCount;
             PassOver([&] {
-                plat::SetAttrNormal(CVDirectory + "\\" + rel);
-                plat::SetAttrNormal(mod + "\\" + rel);
-                if (saved.Has(i, next->name) && !RestoreFile(mod + "\\Backup\\" + rel, CVDirectory + "\\" + rel, move))
-                    all = false;
+                Folder& game = places.game[i];
+                Folder& backup = places.backup[i];
+                const auto* inGame = places.InGame(f);
+                const std::string target = inGame ? inGame->name : f.name;
+                if (inGame) files.ClearReadOnly(game, target);
+                files.ClearReadOnly(places.mod[i], f.name);
+                const auto* saved = backup.Find(f.name);
+                if (!saved || !saved->file) return;
+                const std::string name = saved->name;
+                if (move && files.MoveOver(backup, name, game, target)) return;
+                // A backup gone meanwhile (moved back for the same name in another case) leaves nothing to do.
+                if (!files.CopyOver(backup, name, game, target) && backup.HasFile(name)) all = false;
             });
         }
     }
     return all;
 }
 
-void FrmSelector::DeleteBackups(const std::string& mod, std::size_t fileCount) {
+void FrmSelector::DeleteBackups(Places& places) {
+    const double fileCount = static_cast<double>(places.files.size());
     for (int j = 1; j <= ModFileCount; ++j) {
         SetProgress(fileCount + j, fileCount * 2.0);  // 50 to 100 over the files
-        plat::Kill(mod + "\\Backup\\" + ModFileList[j]);
+        const ModFile& f = places.files[j - 1];
+        if (const auto* saved = places.backup[f.entry].Find(f.name); saved && saved->file)
+            plat::Files().Delete(places.backup[f.entry], std::string(saved->name));
     }
     // Once, after the last backup is gone, instead of after each file: the same folders go.
-    for (int i = modMisc::FolderCount - 1; i >= 1; --i) plat::RmDir(mod + "\\Backup\\" + Entry(i));
+    for (int i = modMisc::FolderCount - 1; i >= 1; --i) {
+        places.backup[i] = Folder();
+        plat::RmDir(places.backup.Root().WinPath(Entry(i)));
+    }
+}
+
+// Backup goes once it holds nothing but our own files, and they only with it: while a backup
+// stays, the next uninstall must still know how far this one got and what the mod added.
+void FrmSelector::RemoveBackupFolder(Places& places) {
+    Folder& root = places.backup.Root();
+    if (!root.IsOpen()) return;
+    const Folder reread = Folder::Open(plat::Files(), root.WinPath());
+    for (const auto& e : reread.Entries())
+        if (e.name != Unfinished && e.name != Restoring && e.name != AddedList) return;
+    for (const std::string& own : {Unfinished, Restoring, AddedList}) places.Unmark(own);
+    plat::RmDir(root.WinPath().substr(0, root.WinPath().size() - 1));
 }
 
 }  // namespace library

@@ -113,31 +113,6 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
     return errno == EINVAL && !LStat(to) && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool CopyContent(int in, int out) {
-    bool first = true;
-    for (;;) {
-        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
-        if (n == 0) return true;
-        if (n > 0) { first = false; continue; }
-        if (errno == EINTR) continue;
-        if (!first) return false;
-        break;  // not supported between these two files: copy by hand
-    }
-    std::vector<char> buffer(1 << 18);
-    for (;;) {
-        const ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n == 0) return true;
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) return false;
-            done += w;
-        }
-    }
-}
-
 // The content, attributes and times of `from` into a fresh temporary file.
 bool CopyIntoTemp(const std::string& from, const struct stat& srcStat, TempFile& temp) {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);

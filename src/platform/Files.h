@@ -8,9 +8,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Drives.h"
+#include "platform/Folder.h"
 
 namespace plat {
 
@@ -117,11 +119,33 @@ public:
     // Creates or truncates a file to zero bytes.
     bool CreateEmpty(const std::string& path);
 
+    // Operations on names in open folders (Folder.h), for commands over many files. Each
+    // fails where its Windows-path form would, touches no link of the source, and keeps the
+    // folders' indexes current. The hooks below are asked with the Windows paths.
+    bool ClearReadOnly(Folder& folder, const std::string& name);
+    // A copy to a name that nothing holds yet; a copy that fails leaves nothing there.
+    bool CopyNew(const Folder& from, const std::string& name, Folder& to, const std::string& newName);
+    // A copy over a file, through a temporary file renamed over it (FileCopy).
+    bool CopyOver(const Folder& from, const std::string& name, Folder& to, const std::string& target);
+    // A rename to a name that nothing holds; fails between two devices.
+    bool MoveNew(Folder& from, const std::string& name, Folder& to, const std::string& newName);
+    // A rename over a file (MoveReplace).
+    bool MoveOver(Folder& from, const std::string& name, Folder& to, const std::string& target);
+    bool Delete(Folder& folder, const std::string& name);   // Kill
+    bool SameBytes(const Folder& a, const std::string& aName, const Folder& b, const std::string& bName) const;
+    std::optional<std::string> ReadFile(const Folder& folder, const std::string& name) const;
+    // Through a temporary file renamed into place.
+    bool WriteFile(Folder& folder, const std::string& name, std::string_view bytes);
+    // Temporary files of ours that a crash left behind and no running copy owns.
+    void RemoveStaleTemporaries(Folder& folder);
+    // Writes what the folder's file system holds in memory to its disk.
+    bool SyncFs(const Folder& folder);
+
     // Test hook: asked before each FileCopy (and each CopyNoReplace, once it has found the
     // target free, so that a test can make the target appear then); returning false makes that copy fail, throwing
     // stands for the program being killed in the middle of it.
     std::function<bool(const std::string& src, const std::string& dst)> beforeCopy;
-    // The same for each MoveReplace.
+    // The same for each MoveReplace (and for the folder forms of both).
     std::function<bool(const std::string& src, const std::string& dst)> beforeMove;
     // The same for each Kill.
     std::function<bool(const std::string& path)> beforeKill;

@@ -13,6 +13,9 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
+
+#include <signal.h>
 
 namespace plat::hostio {
 
@@ -157,21 +160,72 @@ std::optional<std::string> StoredName(const std::string& hostFolder, const std::
     return best;
 }
 
-TempFile::TempFile(const std::string& targetHostPath) : target_(targetHostPath) {
+namespace {
+const std::string TempPrefix = ".tarvelle-";
+}
+
+TempFile::TempFile(const std::string& targetHostPath) : folder_(AT_FDCWD), target_(targetHostPath) {
+    Create(Join(Parent(target_), TempPrefix));
+}
+
+TempFile::TempFile(int folderFd, const std::string& name) : folder_(folderFd), target_(name) { Create(TempPrefix); }
+
+void TempFile::Create(const std::string& stem) {
     static std::atomic<unsigned> counter{0};
-    const std::string stem = Join(Parent(target_), ".tarvelle-" + std::to_string(::getpid()) + "-");
+    const std::string prefix = stem + std::to_string(::getpid()) + "-";
     // O_EXCL with a fresh name each try: never opens somebody else's file. The kernel applies
     // the umask to 0666, as for any new file.
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        temp_ = stem + std::to_string(counter++);
-        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temp_ = prefix + std::to_string(counter++);
+        fd_ = ::openat(folder_, temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0 && errno != EEXIST) break;
     }
+    if (fd_ < 0) temp_.clear();
 }
 
 TempFile::~TempFile() {
     if (fd_ >= 0) ::close(fd_);
-    if (!temp_.empty()) ::unlink(temp_.c_str());
+    if (!temp_.empty()) ::unlinkat(folder_, temp_.c_str(), 0);
+}
+
+bool IsStaleTempName(std::string_view name) {
+    if (!name.starts_with(TempPrefix)) return false;
+    name.remove_prefix(TempPrefix.size());
+    const auto dash = name.find('-');
+    if (dash == 0 || dash == std::string_view::npos) return false;
+    long pid = 0;
+    for (char c : name.substr(0, dash)) {
+        if (c < '0' || c > '9' || pid > 1'000'000'000) return false;
+        pid = pid * 10 + (c - '0');
+    }
+    // Ours are gone once their copy returned: one thread, and no copy runs while this is asked.
+    if (pid == ::getpid()) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+bool CopyContent(int in, int out) {
+    bool first = true;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (n == 0) return true;
+        if (n > 0) { first = false; continue; }
+        if (errno == EINTR) continue;
+        if (!first) return false;
+        break;  // not supported between these two files: copy by hand
+    }
+    std::vector<char> buffer(1 << 18);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n == 0) return true;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return false;
+            done += w;
+        }
+    }
 }
 
 bool TempFile::Write(std::string_view bytes) {
@@ -192,20 +246,20 @@ bool TempFile::Close() {
 }
 
 bool TempFile::Commit() {
-    if (!Close() || ::rename(temp_.c_str(), target_.c_str()) != 0) return false;
+    if (!Close() || ::renameat(folder_, temp_.c_str(), folder_, target_.c_str()) != 0) return false;
     temp_.clear();
     return true;
 }
 
 bool TempFile::CommitNoReplace() {
     if (!Close()) return false;
-    if (::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0) {
+    if (::renameat2(folder_, temp_.c_str(), folder_, target_.c_str(), RENAME_NOREPLACE) == 0) {
         temp_.clear();
         return true;
     }
     // A file system without the flag: a hard link fails just as surely on an existing name;
     // the temporary name goes with the destructor.
-    return errno == EINVAL && ::link(temp_.c_str(), target_.c_str()) == 0;
+    return errno == EINVAL && ::linkat(folder_, temp_.c_str(), folder_, target_.c_str(), 0) == 0;
 }
 
 bool WriteAtomic(const std::string& hostPath, std::string_view bytes) {

@@ -53,9 +53,13 @@ std::optional<std::string> ReadAll(const std::string& hostPath);
 
 // A hidden file beside the target that becomes the target only when it is complete: the
 // target is always either the old file or the whole new one. Removed unless committed.
+// Its name is ".tarvelle-<pid>-<n>": a crash leaves it behind, and the pid tells whether a
+// running copy still owns it.
 class TempFile {
 public:
     explicit TempFile(const std::string& targetHostPath);
+    // The target `name` in the open folder `folderFd`.
+    TempFile(int folderFd, const std::string& name);
     ~TempFile();
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
@@ -70,9 +74,16 @@ public:
 
 private:
     bool Close();
+    void Create(const std::string& stem);
+    int folder_;
     std::string target_, temp_;
     int fd_ = -1;
 };
+// A temporary file of ours that no running copy of the program owns any more.
+bool IsStaleTempName(std::string_view name);
+
+// Copies an open file's content into another; false on a read or write error.
+bool CopyContent(int in, int out);
 
 // Writes `bytes` through a TempFile. A file that is replaced keeps its permission bits.
 bool WriteAtomic(const std::string& hostPath, std::string_view bytes);

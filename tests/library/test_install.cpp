@@ -45,8 +45,8 @@ protected:
         std::sort(times.begin(), times.end());
         return times;
     }
-    // Both ways a backup goes back into the game.
-    void BeforeEachRestore(std::function<bool(const std::string&, const std::string&)> hook) {
+    // Every copy and every move of a file (a backup made or restored, a mod's file installed).
+    void BeforeEachCopyOrMove(std::function<bool(const std::string&, const std::string&)> hook) {
         sb.platform().files.beforeMove = hook;
         sb.platform().files.beforeCopy = std::move(hook);
     }
@@ -122,7 +122,7 @@ TEST_F(Install, ShowsItsPhasesWhileWorking) {
     ASSERT_TRUE(Start());
     std::vector<std::string> seen;
     std::vector<double> bar;
-    BeforeEachRestore([&](const std::string&, const std::string&) {
+    BeforeEachCopyOrMove([&](const std::string&, const std::string&) {
         auto& m = main();
         seen.push_back(m.cmdInstallMod.Caption() + "|" + m.cmdUninstallMod.Caption() + "|" +
                        (m.Pointer() == forms::MousePointer::Hourglass ? "busy" : "idle") + "|" +
@@ -134,14 +134,14 @@ TEST_F(Install, ShowsItsPhasesWhileWorking) {
     PressInstall("Alpha");
     PressUninstall("Alpha");
     EXPECT_EQ(seen, (std::vector<std::string>{
-                        "Copying files|Uninstall Mod|busy|-|bar|off",        // backup of a.odf
-                        "Copying files|Uninstall Mod|busy|-|bar|off",        // a.odf over the game's
+                        "Copying files|Uninstall Mod|busy|-|bar|off",        // the game's a.odf into Backup
+                        "Copying files|Uninstall Mod|busy|-|bar|off",        // the mod's a.odf to its name
                         "Install Mod|Restoring backup|busy|-|bar|on",        // the backup back
                     }));
-    // Install: half the bar for the backups, half for the copies. Restore: up to 50 by folder.
+    // Install: the share of files done before this one. Restore: up to 50 by folder.
     const int ships = static_cast<int>(std::find(modMisc::FolderNames.begin(), modMisc::FolderNames.end(),
                                                  std::string("odf\\ships\\")) - modMisc::FolderNames.begin());
-    EXPECT_EQ(bar, (std::vector<double>{0, 50, ships / 79.0 * 50}));
+    EXPECT_EQ(bar, (std::vector<double>{0, 0, ships / 79.0 * 50}));
     EXPECT_DOUBLE_EQ(main().pgbPercent.Value(), 100);  // deleting the backups ends the bar full
 }
 
@@ -191,7 +191,9 @@ TEST_F(Install, RemovesEmptyFoldersChildrenFirstAndKeepsEmptyBackup) {
     EXPECT_EQ(Game("odf/weapons/Phasers/p.odf"), "only new files");  // missing folders were made
     EXPECT_EQ(Snapshot(sb.Mods("Alpha/Backup")),
               (std::vector<std::pair<std::string, std::string>>{{"odf/", ""}, {"odf/ships/", ""}, {"odf/ships/a.odf", "game a"}}));
-    EXPECT_TRUE(Snapshot(sb.Mods("Beta/Backup")).empty());
+    // Beta only added a file: its Backup holds no backup, only the hidden list of what it added.
+    EXPECT_EQ(Snapshot(sb.Mods("Beta/Backup")),
+              (std::vector<std::pair<std::string, std::string>>{{".added", "odf\\weapons\\Phasers\\p.odf\n"}}));
     EXPECT_TRUE(Installed("Beta"));
     EXPECT_TRUE(main().cmdUninstallMod.Enabled());
 }
@@ -234,6 +236,46 @@ TEST_F(Install, SecondInstallKeepsTheFirstBackups) {
 
     PressUninstall("Alpha");
     EXPECT_EQ(GameNow(), gameBefore);
+}
+
+// A Backup without backups (shipped with the mod, or left by an install that only added files)
+// is no reason to skip one: the game's file of the mod's bytes is the game's all the same.
+TEST_F(Install, EmptyBackupInstalledTwiceAndUninstalledLeavesTheGameAsItWas) {
+    Mod("Alpha/odf/ships/a.odf", "game a");  // the game's bytes
+    Mod("Alpha/odf/ships/new.odf", "mod new");
+    MakeDirs(sb.Mods("Alpha/Backup"));
+    const auto gameBefore = GameNow();
+    ASSERT_TRUE(Start());
+
+    PressInstall("Alpha", true);
+    PressInstall("Alpha", true);
+    EXPECT_EQ(Backup("odf/ships/a.odf"), "game a");
+    EXPECT_FALSE(Exists(sb.Mods("Alpha/Backup/odf/ships/new.odf")));  // the mod's own copy, on the list
+    PressUninstall("Alpha");
+
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_EQ(GameNow(), gameBefore);
+    EXPECT_FALSE(Installed("Alpha"));
+}
+
+// With Backup there, a game file without a backup goes only when the mod put it there.
+TEST_F(Install, UninstallLeavesGameFilesTheModDidNotPutThere) {
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    Mod("Alpha/odf/ships/new.odf", "mod new");
+    Mod("Alpha/readme.txt", "mod readme");
+    ASSERT_TRUE(Start());
+    PressInstall("Alpha");
+    Mod("Alpha/odf/ships/b.odf", "mod b");  // joined the mod after the install
+    fs::remove(sb.Mods("Alpha/Backup/readme.txt"));  // as if its backup had failed
+    WriteFile(sb.Game("readme.txt"), "game readme");
+
+    PressUninstall("Alpha");
+
+    EXPECT_EQ(Game("odf/ships/a.odf"), "game a");
+    EXPECT_EQ(Game("odf/ships/b.odf"), "game b");
+    EXPECT_EQ(Game("readme.txt"), "game readme");
+    EXPECT_FALSE(Exists(sb.Game("odf/ships/new.odf")));
+    EXPECT_FALSE(Installed("Alpha"));
 }
 
 struct DeclineCase {
@@ -401,9 +443,7 @@ TEST_F(Install, FailedBackupLeavesThatGameFileAlone) {
     Mod("Alpha/odf/ships/a.odf", "mod a");
     Mod("Alpha/odf/ships/b.odf", "mod b");
     ASSERT_TRUE(Start());
-    sb.platform().files.beforeCopy = [](const std::string&, const std::string& dst) {
-        return !(Names(dst, "Backup") && Names(dst, "a.odf"));
-    };
+    BeforeEachCopyOrMove([](const std::string&, const std::string& dst) { return !(Names(dst, "Backup") && Names(dst, "a.odf")); });
 
     PressInstall("Alpha");
 
@@ -431,7 +471,7 @@ TEST_P(FailedRestore, KeepsTheModInstalledUntilARetryRestoresEverything) {
     const auto gameBefore = GameNow();
     ASSERT_TRUE(Start());
     PressInstall("Alpha");
-    BeforeEachRestore([](const std::string& src, const std::string&) { return !(Names(src, "Backup") && Names(src, "a.odf")); });
+    BeforeEachCopyOrMove([](const std::string& src, const std::string&) { return !(Names(src, "Backup") && Names(src, "a.odf")); });
 
     PressUninstall("Alpha");
 
@@ -441,7 +481,7 @@ TEST_P(FailedRestore, KeepsTheModInstalledUntilARetryRestoresEverything) {
     EXPECT_FALSE(Exists(sb.Game("odf/ships/new.odf")));
     EXPECT_TRUE(main().cmdUninstallMod.Enabled());  // still installed
 
-    BeforeEachRestore(nullptr);
+    BeforeEachCopyOrMove(nullptr);
     if (GetParam()) {
         PressInstall("Alpha", true);
         EXPECT_EQ(Game("odf/ships/b.odf"), "mod b");
@@ -491,14 +531,14 @@ TEST_P(KilledInstall, NextRunUninstallsBackToTheGameAsItWas) {
     Mod("Alpha/Textures/Rgb/t.tga", "mod t");
     const auto gameBefore = FilesOf(sb.gameHost);
     ASSERT_TRUE(Start());
-    int copies = 0;
-    sb.platform().files.beforeCopy = [&](const std::string&, const std::string&) {
-        if (copies++ == GetParam()) throw Killed{};
+    int steps = 0;
+    BeforeEachCopyOrMove([&](const std::string&, const std::string&) {
+        if (steps++ == GetParam()) throw Killed{};
         return true;
-    };
+    });
 
     EXPECT_THROW(PressInstall("Alpha"), Killed);
-    sb.platform().files.beforeCopy = nullptr;
+    BeforeEachCopyOrMove(nullptr);
     ASSERT_TRUE(Start());
     PressUninstall("Alpha");
 
@@ -522,13 +562,13 @@ TEST_P(KilledUninstall, NextRunFinishesTheRestore) {
     ASSERT_TRUE(Start());
     PressInstall("Alpha");
     int restores = 0;
-    BeforeEachRestore([&](const std::string&, const std::string&) {
+    BeforeEachCopyOrMove([&](const std::string&, const std::string&) {
         if (restores++ == GetParam()) throw Killed{};
         return true;
     });
 
     EXPECT_THROW(PressUninstall("Alpha"), Killed);
-    BeforeEachRestore(nullptr);
+    BeforeEachCopyOrMove(nullptr);
     ASSERT_TRUE(Start());
     PressUninstall("Alpha");
 
