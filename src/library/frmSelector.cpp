@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "audit/DefinitionFile.h"
+#include "audit/frmFindModifiedFiles.h"
 #include "audit/frmOdfChecker.h"
 #include "common/modMisc.h"
 #include "forms/Forms.h"
@@ -64,6 +65,9 @@ FrmSelector::FrmSelector()
     menuModOpenOdfChecker.onClick = [this] { menuModOpenOdfChecker_Click(); };
     WireCurrentModCommands();
     menuManagerModFilesRecompile.onClick = [] { audit::RecompileDefinitionFile(); };
+    menuManagerFindModifiedFiles.onClick = [this] {
+        modMisc::OpenToolWindow(audit::frmFindModifiedFiles(), menuManagerFindModifiedFiles);
+    };
 }
 
 std::string FrmSelector::ModsFolder() const { return ModSelectorDirectory + "\\mods"; }
