@@ -184,6 +184,12 @@ double RoundTo(double value, int places) {
     return std::floor(value * scale + 0.5) / scale;
 }
 
+std::string TrimBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 void LockUpdates(long hwnd) { forms::App().LockWindowUpdate(hwnd); }
 
 void UnlockUpdates() { forms::App().LockWindowUpdate(0); }

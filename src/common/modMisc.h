@@ -84,6 +84,8 @@ std::int16_t CountFiles(const std::string& path);
 // The same count without the cap.
 std::int64_t CountFilesWide(const std::string& path);
 double RoundTo(double value, int places);
+// The text without its leading and trailing blanks.
+std::string TrimBlanks(const std::string& text);
 void LockUpdates(long hwnd);
 void UnlockUpdates();
 void ShellOpen(const std::string& path);
@@ -138,5 +140,21 @@ void ReadByteSetting(const std::string& section, const std::string& key, const s
                      std::uint8_t& member);
 // Reads the four smooth-closing check marks and the two fade numbers into the main window.
 void ReadEffectSettings();
+
+// ---- Addresses ----------------------------------------------------------------------------
+// The web pages and the report address, section "Links": a value is an address, or a name
+// followed by its address in angle brackets ("Corvane &Universe <https://...>"). Only read;
+// a missing entry gives its default.
+inline const char* const FirstSiteKey = "First Site";
+inline const char* const SecondSiteKey = "Second Site";
+inline const char* const LanthornKey = "Lanthorn";
+inline const char* const ReportAddressKey = "Report Address";
+struct Link {
+    std::string name;      // the address itself when the value names none
+    std::string address;
+};
+Link ReadLink(const std::string& key);
+// Opens a web page with the desktop's opener; anything but an http or https address is not opened.
+void OpenWebPage(const std::string& address);
 
 }  // namespace modMisc

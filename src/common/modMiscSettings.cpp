@@ -1,4 +1,5 @@
-// The settings store as the tool uses it, and the effect settings read at start-up.
+// The settings store as the tool uses it: the effect settings read at start-up and the
+// addresses of the web pages and of reports.
 
 #include <charconv>
 #include <cmath>
@@ -12,6 +13,24 @@ namespace modMisc {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Placeholders until the sites' owners give their addresses.
+struct LinkDefault {
+    const char* key;
+    const char* value;
+};
+constexpr LinkDefault LinkDefaults[] = {
+    {FirstSiteKey, "Corvane &Fleet Command <https://fleet-command.example.org/>"},
+    {SecondSiteKey, "Corvane &Universe <https://universe.example.org/>"},
+    {LanthornKey, "https://lanthorn.example.org/"},
+    {ReportAddressKey, "reports@example.org"},
+};
+
+std::string LinkDefault(const std::string& key) {
+    for (const auto& d : LinkDefaults)
+        if (key == d.key) return d.value;
+    return {};
+}
 
 void ReadCheckMark(forms::Menu& item, const std::string& key, const std::string& fallback) {
     item.SetChecked(GetSetting("Smooth Closing", key, fallback) == "True");
@@ -56,6 +75,19 @@ void ReadEffectSettings() {
     ReadCheckMark(main.SmoothMainWindowOnly(), "Main Window Only", "True");
     ReadByteSetting("Fade", "Intensity", "237", main.StoppedAt);
     ReadByteSetting("Fade", "Speed", "1", main.StepSpeed);
+}
+
+Link ReadLink(const std::string& key) {
+    const std::string value = TrimBlanks(GetSetting("Links", key, LinkDefault(key)));
+    const auto open = value.rfind('<');
+    if (open == std::string::npos || value.back() != '>') return {value, value};
+    const std::string address = TrimBlanks(value.substr(open + 1, value.size() - open - 2));
+    const std::string name = TrimBlanks(value.substr(0, open));
+    return {name.empty() ? address : name, address};
+}
+
+void OpenWebPage(const std::string& address) {
+    if (plat::StartsWithNoCase(address, "http://") || plat::StartsWithNoCase(address, "https://")) ShellOpen(address);
 }
 
 }  // namespace modMisc

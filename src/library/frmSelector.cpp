@@ -43,6 +43,7 @@ void SilentRefresh() { frmSelector().cmdRefreshClick(True, True, True); }
 FrmSelector::FrmSelector()
     : MainWindow("frmSelector", Design().Caption("Tarvelle - Loading").At(4185, 2685, 6870, 5370), 120, 780) {
     modMisc::SetMain(this);
+    WireLaunchCommands();
 
     lstMods.onClick = [this] { lstMods_Click(); };
     lstMods.onDblClick = [this] { lstModsDblClick(); };
@@ -115,6 +116,7 @@ void FrmSelector::Form_Load() {
         cmdRefreshClick(True, True, True);
     });
     PassOver([] { modMisc::ReadEffectSettings(); });
+    PassOver([&] { ShowLinkCaptions(); });
     PassOver([&] { modMisc::FadeIn(*this, StoppedAt); });  // an intensity of 0 becomes 255 here
     PassOver([&] { CountGameFilesAtStart(); });
     PassOver([&] { SetCaption("Tarvelle"); });

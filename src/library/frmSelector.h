@@ -8,6 +8,7 @@
 //   frmSelectorDisplay.cpp  the selected mod's display (lstModsClick)
 //   frmSelectorInstall.cpp  install and uninstall
 //   frmSelectorCurrentMod.cpp  removal and the other commands on the selected row's folder
+//   frmSelectorLaunch.cpp   the Manager menu's drop-down, the game, map editor and shell launchers
 
 #include <optional>
 #include <string>
@@ -164,6 +165,21 @@ private:
     void modChangeCVDirectory_Click();
     void menuManagerCheckInstalledMods_Click();
     void menuModOpenOdfChecker_Click();
+
+    // frmSelectorLaunch.cpp
+    void WireLaunchCommands();
+    void ShowLinkCaptions();
+    void menuSelector_Click();
+    void menuManagerLaunchCV_Click();
+    void menuManagerLaunchMapEditor_Click();
+    void menuManagerInstallMapEditor_Click();
+    bool GameExecutableFound() const;
+    bool MapEditorSwitchedOn() const;
+    // Each refuses with its box and returns false (or nullopt) where the launch must stop.
+    bool CheckGameExecutable();
+    std::optional<std::string> BatchShortPath();
+    bool WriteBatchFile(const std::string& path, const std::vector<std::string>& lines);
+    void StartBatch(const std::string& path);
 
     // frmSelectorDisplay.cpp
     void ShowNoModSelected();

@@ -372,8 +372,6 @@ std::string FileSystem::DriveOf(const std::string& path) const {
     return hasDrive ? path.substr(0, 2) : std::string();
 }
 
-std::string FileSystem::ShortPath(const std::string& path) const { return path; }
-
 bool FileSystem::CreateEmpty(const std::string& path) {
     const std::string host = HostPath(path);
     return MayReplace(host) && WriteAtomic(host, {});

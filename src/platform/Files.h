@@ -100,7 +100,6 @@ public:
     std::optional<std::uint64_t> FolderSize(const std::string& path) const;  // every file below, any depth
     bool DeleteFolder(const std::string& path);      // the whole tree
     std::string DriveOf(const std::string& path) const;   // "C:"
-    std::string ShortPath(const std::string& path) const; // no 8.3 names here: the path itself
     // Depth-first search below `root` for a file of that name (any case); the first hit's full
     // Windows path, or empty. Does not descend into /proc, /sys, /dev, /run, follows no link to
     // a folder, skips what it cannot read and, like the listing, names Windows could not hold.

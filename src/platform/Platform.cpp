@@ -57,10 +57,17 @@ std::unique_ptr<Platform> Platform::FromHost() {
     platform->shell = std::make_unique<HostShell>(platform->files);
     platform->sound = std::make_unique<HostSound>(platform->files);
     platform->clipboard = std::make_unique<HostClipboard>();
+    platform->shortPaths = std::make_unique<WinePathShortPaths>(prefix);
     return platform;
 }
 
 std::string Platform::ExeFolder() const { return files.WindowsPath(exeFolderHostPath); }
+
+std::string Platform::ShortPath(const std::string& winPath) const {
+    if (shortPaths)
+        if (auto answer = shortPaths->Ask(winPath)) return *answer;
+    return ShortPath83(winPath);
+}
 
 Platform& Host() {
     if (!current) throw std::logic_error("no platform has been set");

@@ -38,9 +38,12 @@ public:
     // Set by whoever builds the platform; a missing one does nothing.
     std::unique_ptr<Sound> sound;
     std::unique_ptr<Clipboard> clipboard;
+    std::unique_ptr<ShortPaths> shortPaths;   // none: only the 8.3 generator
     std::string exeFolderHostPath;
     // The executable's folder as a Windows path text ("Z:\home\me\tarvelle", "D:\").
     std::string ExeFolder() const;
+    // The short path of a file or folder: the answer of `shortPaths`, else the 8.3 generator's.
+    std::string ShortPath(const std::string& winPath) const;
 };
 
 Platform& Host();

@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <ctime>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,11 +93,12 @@ private:
     std::string path_;
 };
 
-// Shell "Open" of a Windows path text or a web address. The result is not reported.
+// Shell "Open" of a Windows path text or a web address.
 class Shell {
 public:
     virtual ~Shell() = default;
-    virtual void Open(const std::string& target) = 0;
+    // True when the program that opens it could be started (not whether it then succeeded).
+    virtual bool Open(const std::string& target) = 0;
 };
 
 // Folders, documents and web pages through xdg-open; .bat/.exe through wine. Always an
@@ -104,18 +106,47 @@ public:
 class HostShell : public Shell {
 public:
     explicit HostShell(class FileSystem& files);
-    void Open(const std::string& target) override;
+    bool Open(const std::string& target) override;
 
 private:
     FileSystem& files_;
 };
 
-// Records what would have been opened (tests).
+// Records what would have been opened (tests); `fails` stands for an opener that cannot start.
 class RecordingShell : public Shell {
 public:
-    void Open(const std::string& target) override { opened.push_back(target); }
+    bool Open(const std::string& target) override {
+        opened.push_back(target);
+        return !fails;
+    }
     std::vector<std::string> opened;
+    bool fails = false;
 };
+
+// The short (8.3) form of a path as Windows keeps it for a file or folder.
+class ShortPaths {
+public:
+    virtual ~ShortPaths() = default;
+    // Nullopt when there is no answer.
+    virtual std::optional<std::string> Ask(const std::string& winPath) = 0;
+};
+
+// Asks Wine: `winepath -s <path>` in the tool's prefix, given at most `timeout`.
+class WinePathShortPaths : public ShortPaths {
+public:
+    explicit WinePathShortPaths(std::string prefixHostPath,
+                                std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    std::optional<std::string> Ask(const std::string& winPath) override;
+
+private:
+    std::string prefix_;
+    std::chrono::milliseconds timeout_;
+};
+
+// The classic 8.3 form made from the path alone: a component that fits 8.3 stays as it is,
+// any other becomes its first six usable characters in capitals, "~1" and at most three
+// characters of its extension ("Program Files" -> "PROGRA~1").
+std::string ShortPath83(const std::string& winPath);
 
 // A lock that a second running copy sees; released by the system when the process ends,
 // so a crashed copy leaves nothing behind.

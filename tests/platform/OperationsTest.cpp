@@ -249,7 +249,6 @@ TEST_F(Operations, SmallFileServices) {
     EXPECT_EQ(fs.DriveOf("C:\\games\\x"), "C:");
     EXPECT_EQ(fs.DriveOf("d:"), "d:");
     EXPECT_EQ(fs.DriveOf("relative"), "");
-    EXPECT_EQ(fs.ShortPath("C:\\Program Files\\x"), "C:\\Program Files\\x");
     EXPECT_TRUE(fs.IsFile("C:\\F.txt"));
     EXPECT_FALSE(fs.IsFolder("C:\\f.txt"));
     EXPECT_EQ(fs.FileLen("C:\\f.txt"), 3);

@@ -66,6 +66,18 @@ TEST_F(HostShellTest, WebAddressesAndDocumentsGoToTheDesktopOpener) {
 
 TEST_F(HostShellTest, BatchFilesAndProgramsRunThroughWineInTheirFolder) {
     tree.File("Game/Run \"it\" & go.BAT", "@echo off");
-    shell.Open("C:\\game\\run \"it\" & go.bat");
+    EXPECT_TRUE(shell.Open("C:\\game\\run \"it\" & go.bat"));
     EXPECT_EQ(Recorded("wine"), (std::vector<std::string>{tree.Host("Game"), "start", "/unix", tree.Host("Game/Run \"it\" & go.BAT")}));
+}
+
+TEST_F(HostShellTest, TellsWhenNothingCouldBeStarted) {
+    tree.File("Game/Corvane2.exe", "MZ");
+    fs::remove(tree.Host("bin/wine"));
+    ::setenv("PATH", tree.Host("bin").c_str(), 1);   // no wine anywhere
+    EXPECT_FALSE(shell.Open("C:\\Game\\Corvane2.exe"));
+    EXPECT_FALSE(shell.Open("C:\\Game\\missing.bat"));
+    EXPECT_FALSE(shell.Open("C:\\missing folder\\"));
+    ::setenv("PATH", (tree.Host("bin") + ":" + oldPath_).c_str(), 1);   // the stand-in needs mv
+    EXPECT_TRUE(shell.Open("C:\\Game\\"));
+    EXPECT_EQ(Recorded("xdg-open")[1], tree.Host("Game"));
 }
