@@ -86,7 +86,7 @@ void SetMain(MainWindow* w) { mainWindow = w; }
 
 forms::Menu& MainWindow::MenuItem(const std::string& name) {
     for (forms::Control* c : Controls())
-        if (c->kind() == forms::Kind::Menu && c->Name() == name) return static_cast<forms::Menu&>(*c);
+        if (auto* m = dynamic_cast<forms::Menu*>(c); m && m->Name() == name) return *m;
     throw std::logic_error("the main window has no menu item " + name);
 }
 

@@ -7,17 +7,12 @@
 
 namespace forms {
 using detail::Assign;
-
-namespace {
-void Raise(const std::function<void()>& handler) {
-    if (handler) handler();
-}
-}  // namespace
+using detail::Raise;
 
 // ---- Control ---------------------------------------------------------------------------
 
-Control::Control(Form& owner, std::string name, Kind kind, Design design)
-    : form_(owner), name_(std::move(name)), kind_(kind), design_(std::move(design)) {
+Control::Control(Form& owner, std::string name, Design design)
+    : form_(owner), name_(std::move(name)), design_(std::move(design)) {
     Control::ResetToDesign();
     owner.Register(this);
 }
@@ -32,6 +27,11 @@ void Control::Touch() const { form_.Load(); }
 void Control::Changed(Prop p) {
     if (!form_.IsLoaded()) return;
     if (Backend* b = Runtime::Get().backendOrNull()) b->ControlChanged(*this, p);
+}
+
+void Control::RowsChanged(RowChange change) {
+    if (!form_.IsLoaded()) return;
+    if (Backend* b = Runtime::Get().backendOrNull()) b->RowsChanged(*this, change);
 }
 
 Twips Control::Left() const { Touch(); return c_.left; }
@@ -97,7 +97,7 @@ void TextBox::SetText(const std::string& v) {
 }
 
 CheckBox::CheckBox(Form& f, std::string name, Design d)
-    : Control(f, std::move(name), Kind::CheckBox, std::move(d)), value_(design().value) {}
+    : Control(f, std::move(name), std::move(d)), value_(design().value) {}
 
 void CheckBox::ResetToDesign() {
     Control::ResetToDesign();
@@ -125,7 +125,7 @@ void PictureBox::ResetToDesign() {
 // ---- Bars ------------------------------------------------------------------------------
 
 ProgressBar::ProgressBar(Form& f, std::string name, Design d)
-    : Control(f, std::move(name), Kind::ProgressBar, std::move(d)), value_(design().value) {}
+    : Control(f, std::move(name), std::move(d)), value_(design().value) {}
 
 int ProgressBar::Min() const { return design().min; }
 int ProgressBar::Max() const { return design().max; }
@@ -144,7 +144,7 @@ void ProgressBar::ResetToDesign() {
 }
 
 Slider::Slider(Form& f, std::string name, Design d)
-    : Control(f, std::move(name), Kind::Slider, std::move(d)), value_(design().value) {}
+    : Control(f, std::move(name), std::move(d)), value_(design().value) {}
 
 int Slider::Min() const { return design().min; }
 int Slider::Max() const { return design().max; }
@@ -165,7 +165,7 @@ void Slider::ResetToDesign() {
 // ---- Timer -----------------------------------------------------------------------------
 
 Timer::Timer(Form& f, std::string name, Design d)
-    : Control(f, std::move(name), Kind::Timer, std::move(d)), interval_(design().interval) {}
+    : Control(f, std::move(name), std::move(d)), interval_(design().interval) {}
 
 int Timer::Interval() const { Touch(); return interval_; }
 void Timer::SetInterval(int ms) {
@@ -190,7 +190,7 @@ void Timer::ResetToDesign() {
 // ---- Menu ------------------------------------------------------------------------------
 
 Menu::Menu(Form& f, std::string name, Design d)
-    : Control(f, std::move(name), Kind::Menu, std::move(d)), checked_(design().checked) {}
+    : Control(f, std::move(name), std::move(d)), checked_(design().checked) {}
 
 bool Menu::Checked() const { Touch(); return checked_; }
 void Menu::SetChecked(bool v) {
@@ -201,7 +201,7 @@ void Menu::SetChecked(bool v) {
 std::vector<Menu*> Menu::Items() const {
     std::vector<Menu*> out;
     for (Control* c : form().Controls())
-        if (c->kind() == Kind::Menu && c->design().parent == this) out.push_back(static_cast<Menu*>(c));
+        if (auto* m = dynamic_cast<Menu*>(c); m && m->Parent() == this) out.push_back(m);
     return out;
 }
 

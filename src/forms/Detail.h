@@ -1,7 +1,14 @@
 #pragma once
 // Small helpers shared by the forms sources (not part of the toolkit's interface).
 
+#include <functional>
+
 namespace forms::detail {
+
+// Raises an event whose handler may be unset.
+inline void Raise(const std::function<void()>& handler) {
+    if (handler) handler();
+}
 
 // Sets `field` and reports whether it changed: setters tell the backend only then.
 template <class T>

@@ -202,14 +202,14 @@ void Form::SetOpacity(int level) {
 
 CommandButton* Form::DefaultButton() const {
     for (Control* c : controls_)
-        if (c->kind() == Kind::Button && c->design().isDefault) return static_cast<CommandButton*>(c);
+        if (auto* b = dynamic_cast<CommandButton*>(c); b && b->IsDefault()) return b;
     return nullptr;
 }
 
 std::vector<Menu*> Form::MenuBar() const {
     std::vector<Menu*> out;
     for (Control* c : controls_)
-        if (c->kind() == Kind::Menu && !c->design().parent) out.push_back(static_cast<Menu*>(c));
+        if (auto* m = dynamic_cast<Menu*>(c); m && !m->Parent()) out.push_back(m);
     return out;
 }
 

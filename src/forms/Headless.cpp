@@ -61,7 +61,7 @@ void HeadlessBackend::FormChanged(Form& f, Prop p) {
 }
 
 void HeadlessBackend::ControlChanged(Control&, Prop) {}
-void HeadlessBackend::RowsChanged(ListControl&, ListControl::RowChange) {}
+void HeadlessBackend::RowsChanged(Control&, RowChange) {}
 
 void HeadlessBackend::PopupMenu(Menu& menu, Menu* defaultItem) {
     popups.push_back(Popup{&menu, defaultItem});

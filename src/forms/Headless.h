@@ -61,7 +61,7 @@ public:
     void FormUnloaded(Form& f) override;
     void FormChanged(Form& f, Prop p) override;
     void ControlChanged(Control& c, Prop p) override;
-    void RowsChanged(ListControl& list, ListControl::RowChange change) override;
+    void RowsChanged(Control& c, RowChange change) override;
     void RunModal(Form& f) override;
     MsgBoxResult MsgBox(const std::string& text, int style, const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,

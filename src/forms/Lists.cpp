@@ -9,12 +9,9 @@
 
 namespace forms {
 using detail::Assign;
+using detail::Raise;
 
 namespace {
-
-void Raise(const std::function<void()>& handler) {
-    if (handler) handler();
-}
 
 // Sort key of a row: case folded, ASCII letters lower-cased so that '_' and '[' sort before
 // letters, as the list control's own comparison has them.
@@ -36,15 +33,10 @@ void ListControl::ResetToDesign() {
     topIndex_ = 0;
 }
 
-void ListControl::RowsChanged(RowOp op, int index) {
-    if (!form().IsLoaded()) return;
-    if (Backend* b = Runtime::Get().backendOrNull()) b->RowsChanged(*this, RowChange{op, index});
-}
-
 void ListControl::InsertAt(int index, const std::string& text) {
     rows_.insert(rows_.begin() + index, text);
     if (listIndex_ >= index) ++listIndex_;   // the same row stays selected
-    RowsChanged(RowOp::Inserted, index);
+    RowsChanged({RowOp::Inserted, index});
 }
 
 void ListControl::AddItem(const std::string& text) {
@@ -72,7 +64,7 @@ void ListControl::RemoveItem(int index) {
     if (listIndex_ == index) listIndex_ = -1;
     else if (listIndex_ > index) --listIndex_;
     topIndex_ = std::clamp(topIndex_, 0, std::max(ListCount() - 1, 0));
-    RowsChanged(RowOp::Removed, index);
+    RowsChanged({RowOp::Removed, index});
 }
 
 void ListControl::Clear() {
@@ -80,7 +72,7 @@ void ListControl::Clear() {
     rows_.clear();
     listIndex_ = -1;
     topIndex_ = 0;
-    RowsChanged(RowOp::Cleared, -1);
+    RowsChanged({RowOp::Cleared, -1});
     Selected(-1);
 }
 

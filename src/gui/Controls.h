@@ -1,7 +1,8 @@
 #pragma once
-// Widgets of the controls: creation per control kind, model -> widget copies, and the wiring
-// of user input back to the model. Control::backendData holds the control's QObject: its
-// widget, its QTimer (timers) or its QAction (menus).
+// Widgets of the controls, through the adapter of each control's kind (ControlAdapter.h):
+// creation, model -> widget copies, and the wiring of user input back to the model.
+// Control::backendData holds the control's QObject: its widget, its QTimer (timers) or its
+// QAction (menus).
 
 #include "forms/Forms.h"
 
@@ -14,12 +15,14 @@ namespace gui {
 
 class FormWindow;
 
-// The widget (or timer) of a control that is not a menu, with the control's state copied
-// and its user input wired; the caller stores it in backendData.
+// The widget (or timer, or menu action) of a control, with the control's state copied and
+// its user input wired; also stored in backendData. Null for a kind without an adapter.
 QObject* CreateControl(FormWindow& window, forms::Control& c);
+// Puts frames and labels beneath the other controls, each kind in declaration order.
+void StackControls(const forms::Form& f);
 // Copies what changed (or, for content, the whole content) from the model.
 void SyncControl(forms::Control& c, forms::Prop p);
-void SyncRows(forms::ListControl& list, forms::ListControl::RowChange change);
+void SyncRows(forms::Control& c, forms::RowChange change);
 // Lists that are not drawn are left stale; these copy a stale list's rows once it is drawn
 // (the control or its whole form shown).
 void CatchUp(forms::Control& c);

@@ -12,13 +12,12 @@
 #include <algorithm>
 #include <ranges>
 
-#include "gui/Bridge.h"
 #include "gui/Controls.h"
+#include "gui/Convert.h"
+#include "gui/UserAction.h"
 #include "platform/Services.h"
 
 namespace gui {
-
-using forms::Kind;
 
 namespace {
 
@@ -37,17 +36,6 @@ forms::WindowState ModelState(Qt::WindowStates s) {
     if (s & Qt::WindowMinimized) return forms::WindowState::Minimized;
     if (s & Qt::WindowMaximized) return forms::WindowState::Maximized;
     return forms::WindowState::Normal;
-}
-
-// Labels are drawn on the form itself and frames hold other controls, so both lie beneath
-// every other control; frames lowest. Each keeps the declaration order among its kind.
-void StackControls(const std::vector<forms::Control*>& controls) {
-    for (Kind kind : {Kind::Label, Kind::Frame}) {
-        for (forms::Control* c : controls | std::views::reverse) {
-            if (c->kind() != kind) continue;
-            if (auto* w = dynamic_cast<QWidget*>(static_cast<QObject*>(c->backendData))) w->lower();
-        }
-    }
 }
 
 // The visible windows in the order they were shown or activated, latest last.
@@ -76,9 +64,8 @@ FormWindow::FormWindow(forms::Form& form) : QWidget(nullptr, kFlags), form_(form
         BuildMenus(*this, *menuBar_);
     }
     FromModel copying;
-    for (forms::Control* c : form_.Controls())
-        if (c->kind() != Kind::Menu) c->backendData = CreateControl(*this, *c);
-    StackControls(form_.Controls());
+    for (forms::Control* c : form_.Controls()) CreateControl(*this, *c);
+    StackControls(form_);
     SyncMenuBar();
     SyncForm();
 }

@@ -5,9 +5,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "gui/Bridge.h"
+#include "gui/ControlAdapter.h"
 #include "gui/Controls.h"
+#include "gui/Convert.h"
 #include "gui/FormWindow.h"
+#include "gui/UserAction.h"
 
 namespace gui {
 
@@ -85,5 +87,18 @@ void SyncMenu(Menu& m) {
     if (!m.Parent())
         if (auto* window = static_cast<FormWindow*>(m.form().backendData)) window->SyncMenuBar();
 }
+
+namespace {
+
+// Menus are built with the form's menu bar (BuildMenus); their control is the action made there.
+class MenuAdapter : public AdapterFor<Menu, QAction> {
+protected:
+    QAction* Make(FormWindow&, Menu& m, QWidget*) const override { return ActionOf(m); }
+    void Copy(Menu& m, QAction&) const override { SyncMenu(m); }
+};
+
+const Registered<Menu, MenuAdapter> registered;
+
+}  // namespace
 
 }  // namespace gui

@@ -14,10 +14,11 @@
 #include <cstdlib>
 #include <utility>
 
-#include "gui/Bridge.h"
 #include "gui/Compositor.h"
 #include "gui/Controls.h"
+#include "gui/Convert.h"
 #include "gui/FormWindow.h"
+#include "gui/UserAction.h"
 #include "platform/Platform.h"
 
 namespace gui {
@@ -172,10 +173,10 @@ void QtBackend::ControlChanged(Control& c, Prop p) {
     SyncControl(c, p);
 }
 
-void QtBackend::RowsChanged(ListControl& list, ListControl::RowChange change) {
-    if (!list.backendData) return;
+void QtBackend::RowsChanged(Control& c, RowChange change) {
+    if (!c.backendData) return;
     FromModel copying;
-    SyncRows(list, change);
+    SyncRows(c, change);
 }
 
 void QtBackend::RunModal(Form& f) {

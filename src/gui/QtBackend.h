@@ -38,7 +38,7 @@ public:
     void FormUnloaded(forms::Form& f) override;
     void FormChanged(forms::Form& f, forms::Prop p) override;
     void ControlChanged(forms::Control& c, forms::Prop p) override;
-    void RowsChanged(forms::ListControl& list, forms::ListControl::RowChange change) override;
+    void RowsChanged(forms::Control& c, forms::RowChange change) override;
     void RunModal(forms::Form& f) override;
     forms::MsgBoxResult MsgBox(const std::string& text, int style, const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,

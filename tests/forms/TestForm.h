@@ -65,7 +65,7 @@ public:
     void ControlChanged(forms::Control& c, forms::Prop p) override {
         log.push_back(c.Name() + ":" + std::to_string(static_cast<int>(p)));
     }
-    void RowsChanged(forms::ListControl& l, forms::ListControl::RowChange) override { log.push_back(l.Name() + ":rows"); }
+    void RowsChanged(forms::Control& c, forms::RowChange) override { log.push_back(c.Name() + ":rows"); }
     void FormLoaded(forms::Form& f) override { log.push_back(f.Name() + ":loaded"); }
     void FormUnloaded(forms::Form& f) override { log.push_back(f.Name() + ":unloaded"); }
 };

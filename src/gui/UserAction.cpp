@@ -1,16 +1,9 @@
-#include "gui/Bridge.h"
+#include "gui/UserAction.h"
 
 #include <QtGlobal>
 #include <exception>
 
 namespace gui {
-
-QString DisplayText(const std::string& s) {
-    QString t = Q(s);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QChar('\r'), QChar('\n'));
-    return t;
-}
 
 namespace {
 int running = 0;

@@ -1,26 +1,10 @@
 #pragma once
-// Small helpers shared by the Qt backend's files: units, texts, and the rule that tells a
-// user action from the backend copying the model into its widgets.
+// The rule that tells a user action from the backend copying the model into its widgets,
+// and the one place where a user action's escaping failure ends.
 
-#include <QString>
-#include <cmath>
 #include <functional>
-#include <string>
-
-#include "forms/Forms.h"
 
 namespace gui {
-
-inline int Px(forms::Twips t) {
-    return static_cast<int>(std::lround(t / static_cast<double>(forms::TwipsPerPixel)));
-}
-inline forms::Twips ToTwips(int px) { return px * forms::TwipsPerPixel; }
-
-inline QString Q(const std::string& s) { return QString::fromStdString(s); }
-inline std::string S(const QString& s) { return s.toStdString(); }
-
-// Texts from the model break lines with CR LF; Qt draws a CR as a glyph.
-QString DisplayText(const std::string& s);
 
 // While the backend copies model state into widgets, the widgets' signals are not user
 // actions and must not reach the model. Scoped: nests.

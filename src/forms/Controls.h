@@ -1,0 +1,174 @@
+#pragma once
+// Controls: the common part every kind shares, and the kinds that hold no rows.
+// A kind is its own class; backends tell kinds apart by their type.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/Types.h"
+
+namespace plat { class Picture; }
+
+namespace forms {
+
+class Control {
+public:
+    Control(Form& owner, std::string name, Design design);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& Name() const { return name_; }
+    Form& form() const { return form_; }
+    const Design& design() const { return design_; }
+
+    Twips Left() const; Twips Top() const; Twips Width() const; Twips Height() const;
+    void SetLeft(Twips v); void SetTop(Twips v); void SetWidth(Twips v); void SetHeight(Twips v);
+    void Move(Twips left, Twips top, Twips width, Twips height);
+    bool Enabled() const; void SetEnabled(bool v);
+    bool Visible() const; void SetVisible(bool v);
+    // Caption of labels, buttons, frames, check boxes and menus.
+    std::string Caption() const; void SetCaption(const std::string& v);
+    void SetFocus();
+    void Refresh();   // repaint at once
+
+    // Back to the design values (the form's load does this).
+    virtual void ResetToDesign();
+
+    // For backends: the form's widgets hold this.
+    void* backendData = nullptr;
+
+protected:
+    void Touch() const;          // loads the owning form when it is not loaded
+    void Changed(Prop p);        // tells the backend
+    void RowsChanged(RowChange change);   // tells the backend, for kinds that hold rows
+    struct Common {
+        std::string caption;
+        Twips left, top, width, height;
+        bool enabled, visible;
+    };
+    Common c_;
+
+private:
+    Form& form_;
+    std::string name_;
+    Design design_;
+};
+
+class Label : public Control {
+public:
+    using Control::Control;
+};
+
+class Frame : public Control {
+public:
+    using Control::Control;
+};
+
+class CommandButton : public Control {
+public:
+    using Control::Control;
+    bool IsDefault() const { return design().isDefault; }
+    void Click();                // what a press does: raises onClick when enabled
+    std::function<void()> onClick;
+};
+
+class TextBox : public Control {
+public:
+    using Control::Control;
+    std::string Text() const;
+    void SetText(const std::string& v);   // raises onChange when the text differs
+    bool MultiLine() const { return design().multiLine; }
+    std::function<void()> onChange;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Form& f, std::string name, Design d);
+    int Value() const;                    // 0 unchecked, 1 checked
+    void SetValue(int v);                 // raises onClick when the value differs
+    std::function<void()> onClick;
+    void ResetToDesign() override;
+
+private:
+    int value_ = 0;
+};
+
+class PictureBox : public Control {
+public:
+    using Control::Control;
+    std::shared_ptr<plat::Picture> Picture() const;
+    void SetPicture(std::shared_ptr<plat::Picture> p);   // null clears
+    void ResetToDesign() override;
+
+private:
+    std::shared_ptr<plat::Picture> picture_;
+};
+
+class ProgressBar : public Control {
+public:
+    ProgressBar(Form& f, std::string name, Design d);
+    int Min() const; int Max() const;
+    double Value() const;
+    // A value outside Min..Max is refused: false, and the old value stays.
+    bool SetValue(double v);
+    void ResetToDesign() override;
+
+private:
+    double value_ = 0;
+};
+
+class Slider : public Control {
+public:
+    Slider(Form& f, std::string name, Design d);
+    int Min() const; int Max() const;
+    int Value() const;
+    void SetValue(int v);                 // clamped to the range; raises onChange when it differs
+    std::function<void()> onChange;
+    void ResetToDesign() override;
+
+private:
+    int value_ = 0;
+};
+
+class Timer : public Control {
+public:
+    Timer(Form& f, std::string name, Design d);
+    int Interval() const;
+    void SetInterval(int ms);
+    bool Enabled() const;                 // a timer runs while enabled and its interval is not 0
+    void SetEnabled(bool on);
+    // One tick: raises onTimer when the timer runs. The backend calls it; tests call it.
+    // The timers of an unloaded form do not run, and a tick does not load it.
+    void Tick();
+    std::function<void()> onTimer;
+    void ResetToDesign() override;
+
+private:
+    int interval_ = 0;
+};
+
+class Menu : public Control {
+public:
+    Menu(Form& f, std::string name, Design d);
+    Menu* Parent() const { return design().parent; }
+    bool IsSeparator() const { return design().caption == "-"; }
+    bool Checked() const;
+    void SetChecked(bool v);
+    std::string Shortcut() const { return design().shortcut; }
+    // The items of this menu, in declaration order.
+    std::vector<Menu*> Items() const;
+    // What choosing the item does (also its shortcut): raises onClick when it and every
+    // menu above it are enabled. The backend also calls it on a top-level menu when that
+    // menu drops down, so that menu's onClick runs before its items show.
+    void Click();
+    std::function<void()> onClick;
+    void ResetToDesign() override;
+
+private:
+    bool checked_ = false;
+};
+
+}  // namespace forms
