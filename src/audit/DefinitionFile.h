@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Services.h"
+#include "platform/Regional.h"
 
 namespace audit {
 

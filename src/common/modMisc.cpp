@@ -122,6 +122,14 @@ std::uint8_t LenCappedAt31(const std::string& text) {
     return static_cast<std::uint8_t>(std::min<std::ptrdiff_t>(chars, 31));
 }
 
+void ForEachKnownFolder(const std::function<void(int index, const std::string& folder)>& visit) {
+    for (int i = 1; i <= FolderCount; ++i) visit(i, FolderNames[i]);
+}
+
+void ForEachKnownSubFolderChildrenFirst(const std::function<void(int index, const std::string& folder)>& visit) {
+    for (int i = FolderCount - 1; i >= 1; --i) visit(i, FolderNames[i]);
+}
+
 // ---- Mod-list rows ------------------------------------------------------------------------
 
 bool IsAddonRow(const std::string& row) { return row.compare(0, AddonIndent.size(), AddonIndent) == 0; }

@@ -62,6 +62,12 @@ void FillFolderNames();
 std::uint8_t GetFolderIndex(const std::string& folderName);
 // The length of a text in characters (not bytes), at most 31.
 std::uint8_t LenCappedAt31(const std::string& text);
+// Visits the known folders in table order, parents before children and the root last:
+// visit(index, folder), with the folder as FolderNames holds it ("odf\weapons\"; the
+// empty text for the root).
+void ForEachKnownFolder(const std::function<void(int index, const std::string& folder)>& visit);
+// Children before parents and the root left out: the order in which emptied folders can go.
+void ForEachKnownSubFolderChildrenFirst(const std::function<void(int index, const std::string& folder)>& visit);
 
 // ---- Mod-list rows ------------------------------------------------------------------------
 bool IsAddonRow(const std::string& row);   // first four characters are blanks

@@ -15,7 +15,7 @@
 #include "gui/Controls.h"
 #include "gui/Convert.h"
 #include "gui/UserAction.h"
-#include "platform/Services.h"
+#include "platform/Picture.h"
 
 namespace gui {
 

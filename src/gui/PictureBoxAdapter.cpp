@@ -4,7 +4,7 @@
 #include <QVariant>
 
 #include "gui/ControlAdapter.h"
-#include "platform/Services.h"
+#include "platform/Picture.h"
 
 namespace gui {
 namespace {

@@ -136,14 +136,14 @@ void FrmSelector::Form_Load() {
 void FrmSelector::CountGameFilesAtStart() {
     // An unknown game folder is counted as nothing; the not-found text replaces the number anyway.
     if (!CVDirectory.empty()) {
-        for (int i = 1; i <= modMisc::FolderCount; ++i) {
+        modMisc::ForEachKnownFolder([&](int, const std::string& known) {
             PassOver([&] {
-                TotalFilesA += modMisc::CountFiles(CVDirectory + "\\" + modMisc::FolderNames[i]);
+                TotalFilesA += modMisc::CountFiles(CVDirectory + "\\" + known);
                 lblCVNumOfFiles.SetCaption(WholeNumber(TotalFilesA));
                 lblCVNumOfFiles.Refresh();
                 forms::DoEvents();
             });
-        }
+        });
     }
     lblCVNumOfFiles.SetCaption(WholeNumber(TotalFilesA));
     TotalFilesA = 0;
@@ -194,12 +194,12 @@ int FrmSelector::FillModList(forms::ListControl& list, bool alsoEditor) {
 // The game's files in the known folders, for the refresh; without events in between.
 void FrmSelector::CountGameFiles(bool showProgress, bool showCount) {
     TotalFilesA = 0;
-    for (int i = 1; i <= modMisc::FolderCount; ++i) {
+    modMisc::ForEachKnownFolder([&](int i, const std::string& known) {
         PassOver([&] {
-            if (showProgress) pgbPercent.SetValue(i / 79.0 * 100);
-            TotalFilesA += PlainFiles(CVDirectory + "\\" + modMisc::FolderNames[i] + "*").size();
+            if (showProgress) pgbPercent.SetValue(i / static_cast<double>(modMisc::FolderCount) * 100);
+            TotalFilesA += PlainFiles(CVDirectory + "\\" + known + "*").size();
         });
-    }
+    });
     if (showCount) lblCVNumOfFiles.SetCaption(WholeNumber(TotalFilesA));
 }
 

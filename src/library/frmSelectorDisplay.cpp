@@ -138,8 +138,8 @@ void FrmSelector::ShowModSize(const std::string& modFolder) {
 // Files in the known folders only: Backup, Addon and other folders do not count.
 int FrmSelector::CountModFiles(const std::string& modFolder) {
     std::size_t count = 0;
-    for (int i = 1; i <= modMisc::FolderCount; ++i)
-        count += PlainFiles(modFolder + "\\" + modMisc::FolderNames[i] + "*").size();
+    modMisc::ForEachKnownFolder(
+        [&](int, const std::string& known) { count += PlainFiles(modFolder + "\\" + known + "*").size(); });
     return static_cast<int>(count);
 }
 

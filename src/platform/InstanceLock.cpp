@@ -2,7 +2,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "platform/Services.h"
+#include "platform/InstanceLock.h"
 
 namespace plat {
 

@@ -7,7 +7,9 @@
 
 #include "platform/Files.h"
 #include "platform/HostIo.h"
-#include "platform/Services.h"
+#include "platform/Clipboard.h"
+#include "platform/Picture.h"
+#include "platform/Sound.h"
 
 namespace plat {
 

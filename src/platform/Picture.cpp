@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/Services.h"
+#include "platform/Picture.h"
 
 namespace plat {
 

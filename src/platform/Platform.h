@@ -7,9 +7,18 @@
 #include <memory>
 #include <string>
 
+#include "platform/Clipboard.h"
 #include "platform/Files.h"
+#include "platform/InstanceLock.h"
 #include "platform/LineReader.h"
-#include "platform/Services.h"
+#include "platform/Picture.h"
+#include "platform/Registry.h"
+#include "platform/Regional.h"
+#include "platform/Settings.h"
+#include "platform/Shell.h"
+#include "platform/ShortPath.h"
+#include "platform/Sound.h"
+#include "platform/Version.h"
 
 namespace plat {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Services.h"
+#include "platform/Regional.h"
 
 namespace plat {
 

@@ -10,7 +10,7 @@
 
 #include "platform/Files.h"
 #include "platform/HostIo.h"
-#include "platform/Services.h"
+#include "platform/Registry.h"
 
 namespace plat {
 

@@ -2,7 +2,7 @@
 #include "platform/Files.h"
 #include "platform/HostIo.h"
 #include "platform/Process.h"
-#include "platform/Services.h"
+#include "platform/Shell.h"
 
 namespace plat {
 

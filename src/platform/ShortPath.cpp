@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/Process.h"
-#include "platform/Services.h"
+#include "platform/ShortPath.h"
 
 namespace plat {
 

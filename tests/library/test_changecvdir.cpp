@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"WildcardRefused", R"(D:\Games\Corv*)", Game, 0, true},
                       FolderCase{"MissingFolderRefused", R"(D:\Games\Nowhere)", Game, 0, true},
                       FolderCase{"SameFolderLeavesApplyEnabled", R"(C:\Games\Corvane)", Game, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameFolderWindow, TrailingBackslashIsRemovedFromTheText) {
     w().txtDir.SetText(R"(D:\Games\Corvane\)");

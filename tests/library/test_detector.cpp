@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Sandbox& s) { fs::rename(s.Mods("Alpha/Addon/Extra"), s.Mods("Alpha/Addon/EXTRA")); },
                    {"Alpha", "    EXTRA", "Beta"}},
         ChangeCase{"ModDeleted", [](Sandbox& s) { fs::remove_all(s.Mods("Beta")); }, {"Alpha", "    Extra"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Detector, DeletedModsFolderIsMadeAgain) {
     MakeMods({"Alpha"});
@@ -113,8 +113,8 @@ TEST_P(TickInterval, FollowsTheMainWindowsState) {
 INSTANTIATE_TEST_SUITE_P(States, TickInterval,
                          ::testing::Values(std::pair{forms::WindowState::Minimized, 10000},
                                            std::pair{forms::WindowState::Maximized, 10000}),
-                         [](const auto& info) {
-                             return info.param.first == forms::WindowState::Minimized ? "Minimised" : "Maximised";
+                         [](const auto& test) {
+                             return test.param.first == forms::WindowState::Minimized ? "Minimised" : "Maximised";
                          });
 
 TEST_F(Detector, MinimisedThenNormalGoesBackToEverySecond) {

@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeclineCase{"M4", true, false, true, "It appears that the Alpha mod is already installed."},
                       DeclineCase{"M6", true, true, false, "Are you sure you want to uninstall the Alpha mod?"},
                       DeclineCase{"M7", false, true, true, "This mod does not appear to be installed."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Install, WithoutAModRowBothCommandsAskForOne) {
     struct Case {
@@ -494,7 +494,7 @@ TEST_P(FailedRestore, KeepsTheModInstalledUntilARetryRestoresEverything) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Retry, FailedRestore, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "InstallThenUninstall" : "Uninstall"; });
+                         [](const auto& test) { return test.param ? "InstallThenUninstall" : "Uninstall"; });
 
 // Files past the table's 10000 are restored but keep their backups, so the mod stays
 // installed; an uninstall after that must not take the files the first one restored.

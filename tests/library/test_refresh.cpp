@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagsCase{"InstallsRecount", "True", "True", "", true, false, false},
                       FlagsCase{"NoCount", "", "", "True", false, true, false},
                       FlagsCase{"LowerCaseSkipCounts", "", "", "true", true, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LibraryTest, FullRefreshShowsItsPhasesToTheClickHandling) {
     MakeMods({"Alpha"});
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectionCase{"SameAddonNameTakesTheFirst", 3, "", 1},
                       SelectionCase{"DeletedModGivesFirstRow", 4, "Gamma", 0},
                       SelectionCase{"DeletedModAboveKeepsTheMod", 4, "Alpha", 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LibraryTest, RefreshWithTheEditorOpenRefillsItsModBox) {
     MakeMods({"Alpha/Addon/Extra", "Beta"});

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RightClickCase{"BelowTheLastRowKeepsTheSelection", forms::vbRightButton, 20, 4600, "Mod00", true},
                       RightClickCase{"LeftButtonDoesNothing", forms::vbLeftButton, 10, 800, "Mod00", false},
                       RightClickCase{"BothButtonsDoNothing", forms::vbLeftButton | forms::vbRightButton, 10, 800, "Mod00", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct DispatchCase {
     const char* name;
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Are you sure you want to uninstall"},
         DispatchCase{"InstallMenu", [](auto& m) { m.menuModInstall.Click(); }, "Do you want to install it?"},
         DispatchCase{"UninstallMenu", [](auto& m) { m.menuModUninstall.Click(); }, "Are you sure you want to uninstall"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ListEvents, RefreshButtonAndMenuRefillTheList) {
     StartWithMods(1);

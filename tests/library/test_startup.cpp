@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModsFolderCase{"Capitals", "MODS", {"Alpha"}},
                       ModsFolderCase{"Mixed", "Mods", {"Alpha"}},
                       ModsFolderCase{"LowerCase", "mods", {"Alpha"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Startup, PlainFilesInModsAreNoModsAndStay) {
     MakeMods({"Alpha/Addon/Extra"});

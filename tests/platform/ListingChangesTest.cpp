@@ -63,27 +63,27 @@ TEST_P(SettledFolder, NextListingShowsTheChange) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, SettledFolder,
     ::testing::Values(
-        Change{"FileAdded", [](const auto& t) { t.File("mods/two.txt"); },
+        Change{"FileAdded", [](const auto& tree) { tree.File("mods/two.txt"); },
                {".", "..", "Alpha", "one.txt", "two.txt"}, {"Alpha"}},
-        Change{"FolderAdded", [](const auto& t) { t.Folder("mods/Beta"); },
+        Change{"FolderAdded", [](const auto& tree) { tree.Folder("mods/Beta"); },
                {".", "..", "Alpha", "Beta", "one.txt"}, {"Alpha", "Beta"}},
-        Change{"FileRemoved", [](const auto& t) { fs::remove(t.Host("mods/one.txt")); }, {".", "..", "Alpha"}, {"Alpha"}},
-        Change{"FolderRenamedInCase", [](const auto& t) { fs::rename(t.Host("mods/Alpha"), t.Host("mods/ALPHA")); },
+        Change{"FileRemoved", [](const auto& tree) { fs::remove(tree.Host("mods/one.txt")); }, {".", "..", "Alpha"}, {"Alpha"}},
+        Change{"FolderRenamedInCase", [](const auto& tree) { fs::rename(tree.Host("mods/Alpha"), tree.Host("mods/ALPHA")); },
                {".", "..", "ALPHA", "one.txt"}, {"ALPHA"}},
         Change{"FileBecameAFolder",
-               [](const auto& t) {
-                   fs::remove(t.Host("mods/one.txt"));
-                   t.Folder("mods/one.txt");
+               [](const auto& tree) {
+                   fs::remove(tree.Host("mods/one.txt"));
+                   tree.Folder("mods/one.txt");
                },
                {".", "..", "Alpha", "one.txt"}, {"Alpha", "one.txt"}},
         Change{"FolderReplacedByAnother",
-               [](const auto& t) {
-                   fs::rename(t.Host("mods"), t.Host("old"));
-                   t.Folder("mods/Gamma");
-                   Settle(t.Host("mods"));
+               [](const auto& tree) {
+                   fs::rename(tree.Host("mods"), tree.Host("old"));
+                   tree.Folder("mods/Gamma");
+                   Settle(tree.Host("mods"));
                },
                {".", "..", "Gamma"}, {"Gamma"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // What a link points to can change while the folder holding the link does not.
 TEST(SettledFolderWithALink, FollowsTheLinksTarget) {

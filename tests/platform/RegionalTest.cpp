@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Services.h"
+#include "platform/Regional.h"
 
 namespace {
 

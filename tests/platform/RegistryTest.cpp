@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TempTree.h"
-#include "platform/Services.h"
+#include "platform/Registry.h"
 #include "support/Sandbox.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TempTree.h"
-#include "platform/Services.h"
+#include "platform/Settings.h"
 #include "support/Sandbox.h"
 
 namespace {

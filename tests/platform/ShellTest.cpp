@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "TempTree.h"
-#include "platform/Services.h"
+#include "platform/Shell.h"
 #include "support/Sandbox.h"
 
 namespace fs = std::filesystem;

@@ -1,0 +1,24 @@
+#pragma once
+// Pictures decoded from files.
+
+#include <memory>
+#include <string>
+
+namespace plat {
+
+// A picture decoded from a file, whatever its name says.
+class Picture {
+public:
+    static std::shared_ptr<Picture> Load(const std::string& hostPath);  // null when no picture
+    int WidthPx() const;
+    int HeightPx() const;
+    const void* Image() const;  // the decoded QImage, for the GUI backend
+    ~Picture();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    Picture();
+};
+
+}  // namespace plat
