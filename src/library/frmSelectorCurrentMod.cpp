@@ -78,14 +78,14 @@ bool FrmSelector::RemovalDeletesABackup(const std::string& modFolder, bool withA
 // The folder asked about is the one removed, whatever the list shows once the boxes are gone.
 void FrmSelector::RemoveSelectedMod() {
     const std::string row = lstMods.Text();
-    const auto folder = SelectedModFolder();
-    if (!folder) return;
+    const auto modFolder = SelectedModFolder();
+    if (!modFolder) return;
     if (MsgBox("Are you sure you want to remove the " + row + " mod from your hard drive?",
                forms::vbYesNo | forms::vbQuestion, "Remove " + row + " mod?") != forms::vbYes)
         return;
     std::string name = row;
     name.erase(0, name.find_first_not_of(' '));
-    if (RemovalDeletesABackup(*folder, !modMisc::IsAddonRow(row)) &&
+    if (RemovalDeletesABackup(*modFolder, !modMisc::IsAddonRow(row)) &&
         MsgBox("The " + name + " mod, or an addon of it, is installed. Removing it deletes its Backup folder, "
                "the only copy of the Corvane files it replaced. Uninstall it first to get them back. Remove it anyway?",
                forms::vbYesNo | forms::vbExclamation, "Mod is installed") != forms::vbYes)
@@ -94,10 +94,10 @@ void FrmSelector::RemoveSelectedMod() {
     const forms::Twips listHeight = ShowProgressBar();
     // Nothing is emptied file by file through a link: neither a mod folder that is one (or is
     // reached through one) nor a linked sub-folder.
-    if (!plat::Files().LinkOnTheWay(ModsFolder(), *folder)) PassOver([&] { DeleteKnownFiles(*folder); });
+    if (!plat::Files().LinkOnTheWay(ModsFolder(), *modFolder)) PassOver([&] { DeleteKnownFiles(*modFolder); });
     pgbPercent.SetVisible(false);
     lstMods.SetHeight(listHeight);
-    PassOver([&] { DeleteModFolder(*folder); });
+    PassOver([&] { DeleteModFolder(*modFolder); });
     cmdRefreshClick("", "", "");
 }
 
@@ -145,19 +145,19 @@ void FrmSelector::menuModCurrentModOpen_Click() {
 }
 
 void FrmSelector::menuModCurrentModViewReadme_Click() {
-    const std::string folder = ModsFolder() + "\\" + modMisc::ModPathOrEmpty(lstMods, lstMods.ListIndex());
-    if (const auto readme = FindReadme(folder)) modMisc::ShellOpen(folder + "\\" + *readme);
+    const std::string modFolder = ModsFolder() + "\\" + modMisc::ModPathOrEmpty(lstMods, lstMods.ListIndex());
+    if (const auto readme = FindReadme(modFolder)) modMisc::ShellOpen(modFolder + "\\" + *readme);
 }
 
 void FrmSelector::menuModCurrentModSubfolders_Click() {
-    const auto folder = SelectedModFolder();
-    if (!folder) return;
+    const auto modFolder = SelectedModFolder();
+    if (!modFolder) return;
     lstMods.SetEnabled(false);
     if (MsgBox("Are you sure you want to make these folders?", forms::vbYesNo | forms::vbQuestion, "Make subfolders?") ==
         forms::vbYes) {
         // Parents come first in the table.
         for (int i = 1; i <= SubFolderCount; ++i) {
-            const std::string sub = *folder + "\\" + Entry(i);
+            const std::string sub = *modFolder + "\\" + Entry(i);
             if (plat::List(sub, plat::vbDirectory).empty()) plat::MkDir(sub);
         }
     }
@@ -167,12 +167,12 @@ void FrmSelector::menuModCurrentModSubfolders_Click() {
 
 // Children before parents; a folder that holds anything stays.
 void FrmSelector::menuModCurrentModRemoveSubfolders_Click() {
-    const auto folder = SelectedModFolder();
-    if (!folder) return;
+    const auto modFolder = SelectedModFolder();
+    if (!modFolder) return;
     lstMods.SetEnabled(false);
     if (MsgBox("Are you sure you want to remove these folders?", forms::vbYesNo | forms::vbQuestion,
                "Delete subfolders?") == forms::vbYes) {
-        for (int i = SubFolderCount; i >= 1; --i) plat::RmDir(*folder + "\\" + Entry(i));
+        for (int i = SubFolderCount; i >= 1; --i) plat::RmDir(*modFolder + "\\" + Entry(i));
     }
     lstMods.SetEnabled(true);
     lstMods.SetFocus();

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                         fs::create_directory_symlink(sb.root + "/elsewhere/Gamma", sb.Mods("Gamma"));
                     },
                     "Gamma", {forms::vbYes}, {MODS "Gamma"}, {"elsewhere/Gamma/odf/g.odf", MODS "Beta"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RemovalTest, EmptyListTextAndNoModsRowDoNothing) {
     ASSERT_TRUE(Start());

@@ -421,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MovedCase{"InstallDeletedNoRefresh", false, false, false},
                       MovedCase{"UninstallDeleted", true, false, true}, MovedCase{"UninstallRenamed", true, true, true},
                       MovedCase{"UninstallRenamedNoRefresh", true, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Install, UninstallWithoutBackupDeletesTheModsFiles) {
     Mod("Alpha/odf/ships/new.odf", "mod new");
