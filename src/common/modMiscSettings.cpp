@@ -15,11 +15,11 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Placeholders until the sites' owners give their addresses.
-struct LinkDefault {
+struct LinkSetting {
     const char* key;
     const char* value;
 };
-constexpr LinkDefault LinkDefaults[] = {
+constexpr LinkSetting LinkDefaults[] = {
     {FirstSiteKey, "Corvane &Fleet Command <https://fleet-command.example.org/>"},
     {SecondSiteKey, "Corvane &Universe <https://universe.example.org/>"},
     {LanthornKey, "https://lanthorn.example.org/"},

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadmeCase{"ProgramPassedOver", {"readme.exe", "readme.txt"}, "readme.txt"},
                       ReadmeCase{"OnlyPrograms", {"readme.bat", "README.DESKTOP", "readme.Lnk"}, ""},
                       ReadmeCase{"NoReadme", {"notes.txt"}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CurrentModTest, OpenDirectoryOpensTheRowsFolder) {
     MakeDirs(sb.Mods("Alpha/Addon/Extra"));

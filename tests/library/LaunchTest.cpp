@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         DropDownCase{"OneSwitchFileOnly", {"Corvane2.exe", "KBRX"}, false, true, true, false, false},
         DropDownCase{"SwitchFileInOtherCase", {"Corvane2.exe", "kbrx", "unsupportedextension_mapedit"}, false, true,
                      true, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LaunchTest, InstallingTheEditorSwapsTheItemsAtTheNextDropDown) {
     ASSERT_TRUE(Start());
