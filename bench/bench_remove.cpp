@@ -1,0 +1,148 @@
+// Removing a big installed mod through the tool (headless), against rm -r of a copy of the same
+// tree on the same disk. The mod: 10,000 files over the known folders, a few read-only, with a
+// Backup and two addons. The tool is timed from the answers to its questions until the final
+// list refresh starts: the whole command, less a refresh timed alone on the state it leaves.
+//
+//   build/<type>/bench/bench_remove [--benchmark_repetitions=N]
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/modMisc.h"
+#include "forms/Headless.h"
+#include "library/Program.h"
+#include "library/frmSelector.h"
+#include "support/Sandbox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const ModName = "Big";
+
+using Clock = std::chrono::steady_clock;
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// Runs a program with its arguments, stdin from /dev/null (rm asks nothing then).
+void Run(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_RDONLY);
+        if (null >= 0) ::dup2(null, 0);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::fprintf(stderr, "%s failed\n", argv[0]);
+}
+
+class World {
+public:
+    World() {
+        modMisc::FillFolderNames();
+        model = sb.root + "/model";
+        int k = 0;
+        auto put = [&](const std::string& folder, int count) {
+            for (int i = 0; i < count; ++i, ++k) {
+                std::string entry = modMisc::FolderNames[k % modMisc::FolderCount + 1];
+                std::replace(entry.begin(), entry.end(), '\\', '/');
+                const std::string path = model + "/" + folder + entry + "file" + std::to_string(k) + ".dat";
+                testsupport::WriteFile(path, std::string(1024, 'm'));
+                if (k % 500 == 0) fs::permissions(path, fs::perms::owner_read);
+            }
+        };
+        put("", 8000);
+        put("Backup/", 1000);
+        put("Addon/One/", 500);
+        put("Addon/Two/", 500);
+    }
+
+    void CopyModelTo(const std::string& host) { Run({"cp", "-a", model, host}); }
+
+    library::FrmSelector& Tool() {
+        library::NewRun();
+        forms::App().SetBackend(&sb.backend);
+        library::Start();
+        library::frmSelector().lstMods.SetText(ModName);
+        return library::frmSelector();
+    }
+
+    testsupport::Sandbox sb;
+    std::string model;
+};
+
+World& world() {
+    static World w;
+    return w;
+}
+
+std::map<std::string, double> bestSeconds;
+
+void Keep(const char* name, double seconds) {
+    auto& best = bestSeconds[name];
+    if (best == 0 || seconds < best) best = seconds;
+}
+
+void BM_ToolRemove(benchmark::State& state) {
+    World& w = world();
+    for (auto _ : state) {
+        w.CopyModelTo(w.sb.Mods(ModName));
+        auto& tool = w.Tool();
+        ::sync();
+        // Both answers are Yes; the clock starts as the last question is answered.
+        w.sb.backend.Answer(forms::vbYes, "Are you sure you want to remove");
+        w.sb.backend.Answer(forms::vbYes, "is installed");
+        Clock::time_point start;
+        w.sb.backend.whileBoxOpen = [&](const forms::HeadlessBackend::Box&) { start = Clock::now(); };
+        tool.menuModCurrentModRemoveMod.Click();
+        const double whole = Since(start);
+        w.sb.backend.whileBoxOpen = nullptr;
+        const auto refreshStart = Clock::now();
+        tool.cmdRefreshClick("", "", "");
+        const double refresh = Since(refreshStart);
+        if (fs::exists(w.sb.Mods(ModName))) std::fprintf(stderr, "the mod is still there\n");
+        state.SetIterationTime(whole - refresh);
+        Keep("tool", whole - refresh);
+    }
+}
+
+void BM_RmCopy(benchmark::State& state) {
+    World& w = world();
+    const std::string copy = w.sb.root + "/copy";
+    for (auto _ : state) {
+        w.CopyModelTo(copy);
+        ::sync();
+        const auto start = Clock::now();
+        Run({"rm", "-r", copy});
+        state.SetIterationTime(Since(start));
+        Keep("rm", Since(start));
+    }
+}
+
+BENCHMARK(BM_ToolRemove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RmCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const double tool = bestSeconds["tool"], rm = bestSeconds["rm"];
+    if (rm > 0) std::printf("remove: tool %.0f ms, rm -r %.0f ms, tool / rm = %.2f (best runs)\n", tool * 1000, rm * 1000, tool / rm);
+    return 0;
+}
