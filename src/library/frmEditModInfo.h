@@ -1,6 +1,7 @@
 #pragma once
 // The ModInfo.txt editor: a text box for each of the five fields, a live preview of each beside
-// it, and the mod to write for. The main window's display fills it while it is visible.
+// it, and the mod to write for. The main window's display fills it while it is visible; the
+// file goes to the folder of the row selected in the main window's list.
 
 #include <array>
 
@@ -48,8 +49,16 @@ public:
     };
     static const std::array<Field, 5>& Fields();
 
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
+
 private:
     void UpdatePreview(const Field& field);
+    void cboMod_Click();
+    void cmdClear_Click();
+    void cmdMakeFile_Click();
 };
 
 }  // namespace library

@@ -64,6 +64,7 @@ FrmSelector::FrmSelector()
     modChangeCVDirectory.onClick = [this] { modChangeCVDirectory_Click(); };
     menuManagerCheckInstalledMods.onClick = [this] { menuManagerCheckInstalledMods_Click(); };
     menuModOpenOdfChecker.onClick = [this] { menuModOpenOdfChecker_Click(); };
+    menuModEdit.onClick = [this] { menuModEdit_Click(); };
     WireCurrentModCommands();
     menuManagerModFilesRecompile.onClick = [] { audit::RecompileDefinitionFile(); };
     menuManagerFindModifiedFiles.onClick = [this] {
@@ -327,6 +328,13 @@ void FrmSelector::timRefreshModList_Timer() {
 void FrmSelector::modChangeCVDirectory_Click() {
     modChangeCVDirectory.SetChecked(true);
     modMisc::ShowFaded(frmChangeCVDir());
+}
+
+// The display runs before the editor shows: an editor already open gets the selected mod's texts.
+void FrmSelector::menuModEdit_Click() {
+    menuModEdit.SetChecked(true);
+    lstModsClick();
+    modMisc::ShowFaded(frmEditModInfo());
 }
 
 void FrmSelector::menuManagerCheckInstalledMods_Click() {

@@ -10,6 +10,7 @@
 //   frmSelectorCurrentMod.cpp  removal and the other commands on the selected row's folder
 //   frmSelectorLaunch.cpp   the Manager menu's drop-down, the game, map editor and shell launchers
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ public:
                          const std::string& SkipEnnumeration);
     void lstModsClick();               // the selected mod's display
     void lstModsDblClick();            // install
+    // The selected row's folder; none when the row names no folder below mods.
+    std::optional<std::string> SelectedModFolder() const;
+    // The values the display read from ModInfo.txt (author, description, version, heading,
+    // other), each empty where the display shows a stand-in text.
+    std::array<std::string, 5> ModInfoValues;
 
     // ---- Controls (twips: left, top, width, height) ---------------------------------------
     forms::PictureBox picModsPic{*this, "picModsPic", Design().At(5, 0, 6855, 1335).Hidden()};
@@ -164,6 +170,7 @@ private:
     void menuQuit_Click();
     void modChangeCVDirectory_Click();
     void menuManagerCheckInstalledMods_Click();
+    void menuModEdit_Click();
     void menuModOpenOdfChecker_Click();
 
     // frmSelectorLaunch.cpp
@@ -229,8 +236,6 @@ private:
 
     // frmSelectorCurrentMod.cpp
     void WireCurrentModCommands();     // the items' handlers, from the constructor
-    // The selected row's folder; none when the row names no folder below mods.
-    std::optional<std::string> SelectedModFolder() const;
     bool RemovalDeletesABackup(const std::string& modFolder, bool withAddons) const;
     void RemoveSelectedMod();
     void DeleteKnownFiles(const std::string& modFolder);

@@ -2,6 +2,7 @@
 
 #include "library/frmSelector.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -194,6 +195,7 @@ void FrmSelector::ApplyPictureLayout(bool withPicture) {
 void FrmSelector::ShowModInfoFields(const std::string& modFolder) {
     const std::string path = modFolder + "\\ModInfo.txt";
     // Only the exact name counts: a modinfo.txt is neither read nor touched.
+    ModInfoValues = {};
     if (!ListsExactly(path, "ModInfo.txt", plat::vbNormal)) {
         for (const Field& field : Fields) (this->*field.label).SetCaption(field.notFound);
         return;
@@ -203,18 +205,23 @@ void FrmSelector::ShowModInfoFields(const std::string& modFolder) {
     for (std::size_t i = 0; i < Fields.size(); ++i) {
         const Field& field = Fields[i];
         const auto& value = values[i];
-        (this->*field.label).SetCaption(!value ? field.keyAbsent : IsBlank(*value) ? field.blankValue : *value);
+        const bool given = value && !IsBlank(*value);
+        (this->*field.label).SetCaption(!value ? field.keyAbsent : given ? *value : field.blankValue);
+        if (given) ModInfoValues[i] = *value;
     }
 }
 
+// The boxes get what the file holds, never a stand-in text: Make would write it as a value.
 void FrmSelector::MirrorIntoEditor() {
     FrmEditModInfo& editor = frmEditModInfo();
     if (!editor.Visible()) return;
     // Previews first, then the boxes; each box's change handler leaves its preview as set here.
     for (const auto& field : FrmEditModInfo::Fields())
         (editor.*field.preview).SetCaption((this->*field.mainLabel).Caption());
-    for (const auto& field : FrmEditModInfo::Fields())
-        (editor.*field.box).SetText((this->*field.mainLabel).Caption());
+    for (const auto& field : FrmEditModInfo::Fields()) {
+        const auto shown = std::find_if(Fields.begin(), Fields.end(), [&](const Field& f) { return f.label == field.mainLabel; });
+        (editor.*field.box).SetText(ModInfoValues[shown - Fields.begin()]);
+    }
 }
 
 }  // namespace library

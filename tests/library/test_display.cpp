@@ -291,18 +291,20 @@ TEST_F(Display, OpenEditorReceivesTheSelectedModsTexts) {
     Select("Alpha");
     const std::vector<std::string> shown = {"Ann", NoDescription, NoVersion, "Credits", "(File does not contain Other)"};
     EXPECT_EQ(Fields(), shown);
+    // The boxes get the values read; a stand-in text would be written back as a value.
     EXPECT_EQ((std::vector<std::string>{editor.txtAuthor.Text(), editor.txtDescription.Text(), editor.txtVersion.Text(),
                                         editor.txtOtherHeading.Text(), editor.txtOther.Text()}),
-              shown);
+              (std::vector<std::string>{"Ann", "", "", "Credits", ""}));
     EXPECT_EQ((std::vector<std::string>{editor.lblModsMaker.Caption(), editor.lblModsDescription.Caption(),
                                         editor.lblModsVersion.Caption(), editor.lblModsOtherHeading.Caption(),
                                         editor.lblModsOther.Caption()}),
               shown);
 
-    Select("Beta");  // default texts travel like values
-    EXPECT_EQ(editor.txtAuthor.Text(), NotFound);
-    EXPECT_EQ(editor.txtOtherHeading.Text(), "Other: ");
+    Select("Beta");  // stand-ins reach the previews only
+    EXPECT_EQ(editor.txtAuthor.Text(), "");
+    EXPECT_EQ(editor.txtOtherHeading.Text(), "");
     EXPECT_EQ(editor.lblModsOther.Caption(), NotFound);
+    EXPECT_EQ(editor.lblModsOtherHeading.Caption(), "Other: ");
 }
 
 }  // namespace
