@@ -62,11 +62,17 @@ public:
         int digits = 0;
         return Digits(digits);
     }
+    // The word here, or after blanks: a separator may be a blank itself.
     bool Take(std::string_view word) {
-        SkipBlanks();
-        if (word.empty() || !EqualsNoCaseAscii(text_.substr(pos_, word.size()), word)) return false;
-        pos_ += word.size();
-        return true;
+        if (word.empty()) return false;
+        const std::size_t start = pos_;
+        if (!EqualsNoCaseAscii(text_.substr(pos_, word.size()), word)) SkipBlanks();
+        if (EqualsNoCaseAscii(text_.substr(pos_, word.size()), word)) {
+            pos_ += word.size();
+            return true;
+        }
+        pos_ = start;
+        return false;
     }
 
 private:
@@ -113,7 +119,10 @@ std::string Between(const std::string& pattern, const Run& first, const Run& sec
 
 void ReadDateFormat(const std::string& pattern, Regional& r) {
     const Run day = FindRun(pattern, "d"), month = FindRun(pattern, "M"), year = FindRun(pattern, "y");
-    if (day.at == std::string::npos || month.at == std::string::npos || year.at == std::string::npos) return;
+    // A short date with the month's name cannot be read back as numbers: the defaults stay.
+    if (day.at == std::string::npos || month.at == std::string::npos || year.at == std::string::npos ||
+        month.length > 2)
+        return;
     std::vector<std::pair<std::size_t, char>> fields = {{day.at, 'D'}, {month.at, 'M'}, {year.at, 'Y'}};
     std::sort(fields.begin(), fields.end());
     r.dateOrder = {fields[0].second, fields[1].second, fields[2].second};

@@ -60,10 +60,24 @@ TEST(RegionalTest, LenientParse) {
     for (const auto& c : cases) EXPECT_EQ(c.r.ParseDateTime(c.text), c.when) << c.text;
 }
 
+TEST(RegionalTest, ABlankAsTheDateSeparator) {
+    plat::Regional spaced;
+    spaced.dateOrder = "DMY";
+    spaced.dateSeparator = " ";
+    spaced.twelveHour = false;
+    const plat::DateTime when{2026, 12, 19, 5, 54, 10};
+    EXPECT_EQ(spaced.FormatDateTime(when), "19 12 2026 5:54:10");
+    EXPECT_EQ(spaced.ParseDateTime("19 12 2026 5:54:10"), when);
+    EXPECT_EQ(spaced.ParseDateTime("19/12/2026"), std::nullopt);
+}
+
 TEST(RegionalTest, ReadFromTheLocale) {
     const plat::DateTime when{2001, 11, 3, 0, 37, 30};
     EXPECT_EQ(plat::Regional::FromLocaleName("en_US").FormatDateTime(when), "11/3/2001 12:37:30 AM");
     EXPECT_EQ(plat::Regional::FromLocaleName("de_DE").FormatDateTime(when), "03.11.2001 00:37:30");
+    // The C locale names its months; its dates are written as numbers all the same.
+    const plat::Regional c = plat::Regional::FromLocaleName("C");
+    EXPECT_EQ(c.ParseDateTime(c.FormatDateTime(when)), when);
 }
 
 }  // namespace
