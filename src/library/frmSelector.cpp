@@ -15,7 +15,11 @@
 #include "library/Program.h"
 #include "library/frmChangeCVDir.h"
 #include "library/frmEditModInfo.h"
+#include "library/frmAbout.h"
+#include "library/frmChanges.h"
 #include "library/frmInstalledMods.h"
+#include "library/frmOptions.h"
+#include "library/frmReadme.h"
 #include "platform/Platform.h"
 
 namespace library {
@@ -44,6 +48,10 @@ FrmSelector::FrmSelector()
     : MainWindow("frmSelector", Design().Caption("Tarvelle - Loading").At(4185, 2685, 6870, 5370), 120, 780) {
     modMisc::SetMain(this);
     WireLaunchCommands();
+    menuManagerOptions.onClick = [] { modMisc::ShowFaded(frmOptions()); };   // never ticked
+    menuHelpAbout.onClick = [this] { menuHelpAbout_Click(); };
+    menuHelpViewReadme.onClick = [this] { menuHelpViewReadme_Click(); };
+    menuHelpChanges.onClick = [this] { menuHelpChanges_Click(); };
 
     lstMods.onClick = [this] { lstMods_Click(); };
     lstMods.onDblClick = [this] { lstModsDblClick(); };
@@ -82,6 +90,7 @@ void FrmSelector::Form_Load() {
                       forms::vbOKOnly | forms::vbCritical, "Warning!");
         forms::App().End();
     }
+    PassOver([&] { SetIcon(plat::ProgramIcon()); });
     PassOver([&] {
         modMisc::SetTransparency(*this, 1);
         Show();
@@ -335,6 +344,22 @@ void FrmSelector::menuModEdit_Click() {
     menuModEdit.SetChecked(true);
     lstModsClick();
     modMisc::ShowFaded(frmEditModInfo());
+}
+
+// The About window fades itself in while it loads; an open one only comes to the front.
+void FrmSelector::menuHelpAbout_Click() {
+    menuHelpAbout.SetChecked(true);
+    frmAbout().Show();
+}
+
+void FrmSelector::menuHelpViewReadme_Click() {
+    menuHelpViewReadme.SetChecked(true);
+    modMisc::ShowFaded(frmReadme());
+}
+
+void FrmSelector::menuHelpChanges_Click() {
+    menuHelpChanges.SetChecked(true);
+    modMisc::ShowFaded(frmChanges());
 }
 
 void FrmSelector::menuManagerCheckInstalledMods_Click() {

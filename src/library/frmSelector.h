@@ -171,6 +171,9 @@ private:
     void modChangeCVDirectory_Click();
     void menuManagerCheckInstalledMods_Click();
     void menuModEdit_Click();
+    void menuHelpAbout_Click();
+    void menuHelpViewReadme_Click();
+    void menuHelpChanges_Click();
     void menuModOpenOdfChecker_Click();
 
     // frmSelectorLaunch.cpp

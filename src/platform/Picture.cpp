@@ -32,6 +32,8 @@ std::shared_ptr<Picture> Picture::Load(const std::string& hostPath) {
     return picture;
 }
 
+std::shared_ptr<Picture> ProgramIcon() { return Picture::Load(":/tarvelle/Tarvelle.ico"); }
+
 int Picture::WidthPx() const { return impl_->image.width(); }
 int Picture::HeightPx() const { return impl_->image.height(); }
 const void* Picture::Image() const { return &impl_->image; }

@@ -21,4 +21,7 @@ private:
     Picture();
 };
 
+// The tool's own icon, built into the program.
+std::shared_ptr<Picture> ProgramIcon();
+
 }  // namespace plat

@@ -67,6 +67,12 @@ TEST(Picture, DecidedByContentNotName) {
     EXPECT_EQ(plat::Picture::Load(tree.root), nullptr);
 }
 
+TEST(Picture, TheProgramsIconIsBuiltIn) {
+    auto icon = plat::ProgramIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->WidthPx(), 32);
+}
+
 TEST(Platform, ComposesItsServicesFromTheConfig) {
     testsupport::Sandbox box;
     auto& p = box.platform();

@@ -1,0 +1,110 @@
+#include "library/frmOptions.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/modMisc.h"
+#include "forms/Instance.h"
+#include "library/Program.h"
+#include "library/frmSelector.h"
+
+namespace library {
+namespace {
+
+const char* const Fade = "Fade";
+
+// Numbers are stored with a leading blank, as " 200".
+std::string FadeNumber(int value) { return " " + std::to_string(value); }
+
+}  // namespace
+
+FrmOptions& frmOptions() { return forms::Instance<FrmOptions>(); }
+
+FrmOptions::FrmOptions() : Form("frmOptions", Design().Caption("Options").At(5400, 3000, 4800, 3675)) {
+    FrmSelector& main = frmSelector();
+    chkAutoRefresh.onClick = [this] { chkAutoRefresh_Click(); };
+    chkXAxis.onClick = [this, &main] { SmoothClosingClick(chkXAxis, main.menuManagerSmoothClosingXAxis, "XAxis"); };
+    chkYAxis.onClick = [this, &main] { SmoothClosingClick(chkYAxis, main.menuManagerSmoothClosingYAxis, "YAxis"); };
+    chkSimultaneous.onClick = [this, &main] {
+        SmoothClosingClick(chkSimultaneous, main.menuManagerSmoothClosingSimultaneous, "Simultaneous");
+    };
+    chkMainWindowOnly.onClick = [this, &main] {
+        SmoothClosingClick(chkMainWindowOnly, main.menuManagerSmoothClosingMainWindowOnly, "Main Window Only");
+    };
+    sldFadeIntensity.onChange = [this] { sldFadeIntensity_Change(); };
+    sldFadeSpeed.onChange = [this] { sldFadeSpeed_Change(); };
+    cmdTest.onClick = [this] { cmdTest_Click(); };
+}
+
+void FrmOptions::Form_Load() {
+    FrmSelector& main = frmSelector();
+    chkAutoRefresh.SetValue(main.timRefreshModList.Enabled() ? 0 : 1);
+    // Each box that becomes ticked saves "True" for its choice again.
+    chkXAxis.SetValue(main.menuManagerSmoothClosingXAxis.Checked() ? 1 : 0);
+    chkYAxis.SetValue(main.menuManagerSmoothClosingYAxis.Checked() ? 1 : 0);
+    chkSimultaneous.SetValue(main.menuManagerSmoothClosingSimultaneous.Checked() ? 1 : 0);
+    chkMainWindowOnly.SetValue(main.menuManagerSmoothClosingMainWindowOnly.Checked() ? 1 : 0);
+    SetIcon(main.Icon());
+    LoadSlider(sldFadeIntensity, "Intensity", 237, &FrmOptions::sldFadeIntensity_Change);
+    LoadSlider(sldFadeSpeed, "Speed", 1, &FrmOptions::sldFadeSpeed_Change);
+    StartIntensity = main.StoppedAt;
+}
+
+void FrmOptions::LoadSlider(forms::Slider& slider, const char* key, int fallback, void (FrmOptions::*change)()) {
+    const double stored = std::nearbyint(modMisc::Val(modMisc::GetSetting(Fade, key, std::to_string(fallback))));
+    const bool outside = !(stored >= slider.Min() && stored <= slider.Max());
+    const int value = outside ? fallback : static_cast<int>(stored);
+    const bool changes = slider.Value() != value;
+    slider.SetValue(value);   // runs the change handler when the value changes
+    if (outside && !changes) (this->*change)();
+}
+
+void FrmOptions::chkAutoRefresh_Click() {
+    // Lasts for this run only: nothing is saved.
+    frmSelector().timRefreshModList.SetEnabled(chkAutoRefresh.Value() == 0);
+}
+
+void FrmOptions::SmoothClosingClick(forms::CheckBox& box, forms::Menu& item, const char* key) {
+    const bool ticked = box.Value() == 1;
+    item.SetChecked(ticked);
+    modMisc::SaveSetting("Smooth Closing", key, ticked ? "True" : "False");
+}
+
+void FrmOptions::sldFadeIntensity_Change() {
+    FrmSelector& main = frmSelector();
+    const int value = sldFadeIntensity.Value();
+    int speed = 1;
+    modMisc::FadeBetween(*this, main.StoppedAt, value, speed);   // the new intensity shows at once
+    modMisc::SaveSetting(Fade, "Intensity", FadeNumber(value));
+    main.StoppedAt = static_cast<std::uint8_t>(value);
+}
+
+void FrmOptions::sldFadeSpeed_Change() {
+    const int value = sldFadeSpeed.Value();
+    modMisc::SaveSetting(Fade, "Speed", FadeNumber(value));
+    frmSelector().StepSpeed = static_cast<std::uint8_t>(value);
+}
+
+void FrmOptions::cmdTest_Click() {
+    modMisc::FadeOut(*this);
+    std::uint8_t target = frmSelector().StoppedAt;
+    modMisc::FadeIn(*this, target);
+}
+
+void FrmOptions::Form_QueryUnload(bool& cancel, int unloadMode) {
+    // A failure stops the re-fading; the window closes all the same.
+    modMisc::PassOver([&] {
+        modMisc::FadeOut(*this);   // no shrink for this window
+        // Windows faded to the old intensity move towards the new one. A copy: fading lets
+        // events run, which may close windows; one closed meanwhile is passed over.
+        const std::vector<forms::Form*> windows = forms::App().LoadedForms();
+        for (forms::Form* w : windows) {
+            if (!w->IsLoaded() || !w->Visible() || w->Name() == "frmOptions") continue;
+            int speed = 7;
+            modMisc::FadeBetween(*w, StartIntensity, frmSelector().StoppedAt, speed);
+        }
+    });
+}
+
+}  // namespace library
