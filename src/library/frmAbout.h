@@ -25,7 +25,7 @@ public:
                          "mods for Orvanth: Corvane, without any extra files. Information can be passed on by including "
                          "a file called ModInfo.txt, but it is not needed. A picture can also be included in the mod "
                          "(like a banner) although that isn't needed either.")
-            .At(1050, 1125, 3885, 1170)};
+            .At(1050, 1125, 3885, 1380)};
     forms::CommandButton cmdOK{*this, "cmdOK", Design().Caption("OK").At(4245, 2625, 1260, 405).Default()};
 
 protected:

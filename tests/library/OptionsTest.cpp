@@ -157,6 +157,6 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredFade{"NoNumbers", "abc", "abc", 237, 1, " 237", " 1"},
                       StoredFade{"TooSmall", "10", "0", 237, 1, " 237", " 1"},
                       StoredFade{"TooLarge", "300", "45", 237, 1, " 237", " 1"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
