@@ -129,6 +129,11 @@ std::string ComboBox::Text() const {
 
 void ComboBox::SetText(const std::string& text) {
     Touch();
+    if (IsDropDownList()) {
+        if (text.empty()) SetListIndex(-1);
+        else ListControl::SetText(text);
+        return;
+    }
     bool changed = Assign(text_, text);
     if (changed) Changed(Prop::Text);
     ListControl::SetText(text);

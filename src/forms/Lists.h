@@ -63,9 +63,12 @@ public:
 class ComboBox : public ListControl {
 public:
     using ListControl::ListControl;
+    // A drop-down list: its text is always the chosen row's, or empty while none is chosen.
+    bool IsDropDownList() const { return design().dropDownList; }
     std::string Text() const override;
     // Sets the edit text; a row of exactly that text becomes selected (raising onClick);
-    // raises onChange when the text differs.
+    // raises onChange when the text differs. A drop-down list only chooses: a row's text
+    // selects that row, the empty text clears the choice, any other text changes nothing.
     void SetText(const std::string& text) override;
     std::function<void()> onChange;
     void ResetToDesign() override;

@@ -16,10 +16,11 @@ enum class ShowMode { Modeless, Modal };
 
 // Message-box styles and answers, with the classic values.
 enum MsgBoxStyle : int {
-    vbOKOnly = 0, vbOKCancel = 1, vbYesNoCancel = 3, vbYesNo = 4,
-    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64
+    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4,
+    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+    vbDefaultButton2 = 256   // the second button answers Enter
 };
-enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 enum MouseButton : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 
 // The application title every box gets when it is given none.
@@ -60,6 +61,7 @@ struct Design {
     Twips left = 0, top = 0, width = 0, height = 0;
     bool enabled = true, visible = true;
     bool sorted = false;          // list and combo boxes
+    bool dropDownList = false;    // combo boxes: a list to choose from, its text not typed
     bool multiLine = false;       // text boxes
     bool isDefault = false;       // the button Enter presses
     bool checked = false;         // menus
@@ -74,6 +76,7 @@ struct Design {
     Design& Disabled() { enabled = false; return *this; }
     Design& Hidden() { visible = false; return *this; }
     Design& Sorted() { sorted = true; return *this; }
+    Design& DropDownList() { dropDownList = true; return *this; }
     Design& MultiLine() { multiLine = true; return *this; }
     Design& Default() { isDefault = true; return *this; }
     Design& Checked(bool c = true) { checked = c; return *this; }

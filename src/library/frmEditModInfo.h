@@ -38,7 +38,7 @@ public:
     forms::CommandButton cmdMakeFile{*this, "cmdMakeFile", Design().Caption("&Make ModInfo.txt file").At(60, 3960, 2475, 495)};
     forms::CommandButton cmdClear{*this, "cmdClear", Design().Caption("&Clear").At(2640, 3960, 1215, 495)};
     forms::Label Label1{*this, "Label1", Design().Caption("Change mod:").At(6420, 3900, 975, 195)};
-    forms::ComboBox cboMod{*this, "cboMod", Design().At(3960, 4140, 3450, 315).Sorted()};
+    forms::ComboBox cboMod{*this, "cboMod", Design().At(3960, 4140, 3450, 315).Sorted().DropDownList()};
 
     // Each field's box, its preview, and the main window's label it falls back to, in the order
     // the display copies them: author, description, other, heading, version.

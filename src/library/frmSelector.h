@@ -247,6 +247,8 @@ private:
     void menuModCurrentModViewReadme_Click();
     void menuModCurrentModSubfolders_Click();
     void menuModCurrentModRemoveSubfolders_Click();
+    void menuModMakeNewFolder_Click();
+    bool MakeModFolder(const std::string& name);   // false: N4, the name cannot be made
     // The first root file whose name holds "readme" and that is no program, or none.
     static std::optional<std::string> FindReadme(const std::string& modFolder);
 };

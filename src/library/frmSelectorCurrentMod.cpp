@@ -1,5 +1,5 @@
 // The commands on the selected row's folder: removing the mod, opening its folder and its
-// readme, making and removing its standard sub-folders.
+// readme, making and removing its standard sub-folders; and making a new mod folder.
 
 #include <algorithm>
 #include <array>
@@ -18,10 +18,7 @@ namespace {
 
 using forms::MsgBox;
 
-// The standard sub-folders: the table without its last entry, the folder itself.
-constexpr int SubFolderCount = modMisc::FolderCount - 1;
-
-std::string Entry(int i) { return modMisc::FolderNames[i]; }
+const char* const True = "True";
 
 // A readme is opened, never run: the shell would start a program.
 bool IsProgram(const std::string& name) {
@@ -43,6 +40,7 @@ void FrmSelector::WireCurrentModCommands() {
     menuModCurrentModViewReadme.onClick = [this] { menuModCurrentModViewReadme_Click(); };
     menuModCurrentModSubfolders.onClick = [this] { menuModCurrentModSubfolders_Click(); };
     menuModCurrentModRemoveSubfolders.onClick = [this] { menuModCurrentModRemoveSubfolders_Click(); };
+    menuModMakeNewFolder.onClick = [this] { menuModMakeNewFolder_Click(); };
 }
 
 // An addon row with no mod row above it has no mod path: joined as it stands it would name
@@ -88,7 +86,7 @@ void FrmSelector::RemoveSelectedMod() {
     if (RemovalDeletesABackup(*modFolder, !modMisc::IsAddonRow(row)) &&
         MsgBox("The " + name + " mod, or an addon of it, is installed. Removing it deletes its Backup folder, "
                "the only copy of the Corvane files it replaced. Uninstall it first to get them back. Remove it anyway?",
-               forms::vbYesNo | forms::vbExclamation, "Mod is installed") != forms::vbYes)
+               forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2, "Mod is installed") != forms::vbYes)
         return;
 
     const forms::Twips listHeight = ShowProgressBar();
@@ -104,18 +102,19 @@ void FrmSelector::RemoveSelectedMod() {
 // The files of the standard sub-folders, one by one with the bar, then the emptied folders.
 void FrmSelector::DeleteKnownFiles(const std::string& modFolder) {
     auto& files = plat::Files();
-    std::vector<bool> linked(SubFolderCount + 1);
+    // Linked sub-folders are left to the folder deletion, and so are the root's files.
+    std::vector<bool> skipped(modMisc::FolderCount + 1);
     std::vector<ModFile> found;
-    for (int i = 1; i <= SubFolderCount; ++i) {
-        const std::string sub = modFolder + "\\" + Entry(i);
-        linked[i] = files.LinkOnTheWay(modFolder, sub);
-        if (linked[i]) continue;
+    modMisc::ForEachKnownFolder([&](int i, const std::string& entry) {
+        const std::string sub = modFolder + "\\" + entry;
+        skipped[i] = entry.empty() || files.LinkOnTheWay(modFolder, sub);
+        if (skipped[i]) return;
         for (std::string& name : PlainFiles(sub + "*.*")) {
             // A link's attributes are those of what it points to.
             if (!files.IsLink(sub + name)) files.SetAttrNormal(sub + name);
             found.push_back({i, std::move(name)});
         }
-    }
+    });
     FillModFileList(found);
 
     // The bar is drawn again only when it shows another whole percent.
@@ -125,8 +124,9 @@ void FrmSelector::DeleteKnownFiles(const std::string& modFolder) {
         SetProgress(j, ModFileCount);
         if (static_cast<int>(pgbPercent.Value()) != before || j == ModFileCount) pgbPercent.Refresh();
     }
-    for (int i = SubFolderCount; i >= 1; --i)
-        if (!linked[i]) files.RmDir(modFolder + "\\" + Entry(i));
+    modMisc::ForEachKnownSubFolderChildrenFirst([&](int i, const std::string& entry) {
+        if (!skipped[i]) files.RmDir(modFolder + "\\" + entry);
+    });
     files.RmDir(modFolder);
 }
 
@@ -156,10 +156,10 @@ void FrmSelector::menuModCurrentModSubfolders_Click() {
     if (MsgBox("Are you sure you want to make these folders?", forms::vbYesNo | forms::vbQuestion, "Make subfolders?") ==
         forms::vbYes) {
         // Parents come first in the table.
-        for (int i = 1; i <= SubFolderCount; ++i) {
-            const std::string sub = *modFolder + "\\" + Entry(i);
-            if (plat::List(sub, plat::vbDirectory).empty()) plat::MkDir(sub);
-        }
+        modMisc::ForEachKnownFolder([&](int, const std::string& entry) {
+            const std::string sub = *modFolder + "\\" + entry;
+            if (!entry.empty() && plat::List(sub, plat::vbDirectory).empty()) plat::MkDir(sub);
+        });
     }
     lstMods.SetEnabled(true);
     lstMods.SetFocus();
@@ -172,10 +172,45 @@ void FrmSelector::menuModCurrentModRemoveSubfolders_Click() {
     lstMods.SetEnabled(false);
     if (MsgBox("Are you sure you want to remove these folders?", forms::vbYesNo | forms::vbQuestion,
                "Delete subfolders?") == forms::vbYes) {
-        for (int i = SubFolderCount; i >= 1; --i) plat::RmDir(*modFolder + "\\" + Entry(i));
+        modMisc::ForEachKnownSubFolderChildrenFirst(
+            [&](int, const std::string& entry) { plat::RmDir(*modFolder + "\\" + entry); });
     }
     lstMods.SetEnabled(true);
     lstMods.SetFocus();
+}
+
+// ---- New mod folder -----------------------------------------------------------------------
+
+// Retry asks again; Abort and Ignore end the command.
+void FrmSelector::menuModMakeNewFolder_Click() {
+    for (;;) {
+        const std::string name = forms::App().InputBox("Please enter the name of the folder.", "Make new folder");
+        if (name.empty()) return;
+        if (MakeModFolder(name)) return;
+        if (MsgBox("An error has occurred. It is possible that you have entered invalid characters. Please enter a "
+                   "different name.",
+                   forms::vbAbortRetryIgnore | forms::vbExclamation, "Error!") != forms::vbRetry)
+            return;
+    }
+}
+
+// False when the name cannot be made: it must be one plain folder name that the list would not
+// take for an addon row, so that it names nothing but a new folder in mods.
+bool FrmSelector::MakeModFolder(const std::string& name) {
+    if (!plat::IsPlainFolderName(name) || modMisc::IsAddonRow(name)) return false;
+    const std::string path = ModsFolder() + "\\" + name;
+    if (!plat::List(path, plat::vbDirectory).empty()) {
+        MsgBox("Folder already exists.");
+        return true;
+    }
+    if (!plat::MkDir(path)) return false;
+    if (plat::List(path, plat::vbDirectory).empty()) {
+        MsgBox("Invalid name.");
+        return true;
+    }
+    cmdRefreshClick(True, True, True);
+    lstMods.SetText(name);
+    return true;
 }
 
 }  // namespace library

@@ -118,5 +118,25 @@ TEST_F(FormsTest, ComboBoxTextFollowsTheChosenRow) {
     EXPECT_EQ(form.cboMod.Text(), "");
 }
 
+TEST_F(FormsTest, DropDownListTextIsOnlyEverTheChosenRow) {
+    for (const char* r : {"Alpha", "    Extra"}) form.cboList.AddItem(r);
+    int clicks = 0, changes = 0;
+    form.cboList.onClick = [&] { ++clicks; };
+    form.cboList.onChange = [&] { ++changes; };
+    form.cboList.SetText("typed");
+    EXPECT_EQ(form.cboList.Text(), "");
+    EXPECT_EQ(form.cboList.ListIndex(), -1);
+    form.cboList.SetText("    Extra");
+    EXPECT_EQ(form.cboList.ListIndex(), 1);
+    form.cboList.SetText("Alph");
+    EXPECT_EQ(form.cboList.Text(), "    Extra");
+    EXPECT_EQ(form.cboList.ListIndex(), 1);
+    form.cboList.SetText("");
+    EXPECT_EQ(form.cboList.Text(), "");
+    EXPECT_EQ(form.cboList.ListIndex(), -1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(changes, 0);
+}
+
 }  // namespace
 }  // namespace formstest

@@ -28,6 +28,7 @@ public:
     forms::ListBox lstMods{*this, "lstMods", Design().Sorted()};
     forms::ListBox lstPlain{*this, "lstPlain", Design()};
     forms::ComboBox cboMod{*this, "cboMod", Design().Sorted()};
+    forms::ComboBox cboList{*this, "cboList", Design().DropDownList()};
     forms::ProgressBar pgbPercent{*this, "pgbPercent", Design().Range(0, 100).Hidden()};
     forms::Timer timTick{*this, "timTick", Design().Interval(1000)};
     forms::CommandButton cmdCancel{*this, "cmdCancel", Design().Caption("&Cancel")};

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QMessageBox>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -368,6 +369,60 @@ TEST_F(QtBackendTest, MenusShowTheModelsItemsAndRaiseTheirClicks) {
     EXPECT_TRUE(ticked->isChecked());
     form.menuTicked.SetChecked(false);
     EXPECT_FALSE(ticked->isChecked());
+}
+
+TEST_F(QtBackendTest, MessageBoxesOfferTheStylesButtonsAndAnswerWithThePressedOne) {
+    struct Case {
+        int style;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton byDefault;
+        QMessageBox::StandardButton pressed;   // NoButton: Enter, the default button
+        MsgBoxResult answer;
+    };
+    const Case cases[] = {
+        {vbAbortRetryIgnore | vbExclamation, QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore,
+         QMessageBox::Abort, QMessageBox::Retry, vbRetry},
+        {vbAbortRetryIgnore, QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Abort,
+         QMessageBox::Ignore, vbIgnore},
+        {vbAbortRetryIgnore, QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Abort,
+         QMessageBox::NoButton, vbAbort},
+        {vbYesNo | vbExclamation | vbDefaultButton2, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+         QMessageBox::NoButton, vbNo},
+    };
+    for (const Case& c : cases) {
+        QMessageBox::StandardButtons shown;
+        QMessageBox::StandardButton shownDefault = QMessageBox::NoButton;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            shown = box->standardButtons();
+            shownDefault = box->standardButton(box->defaultButton());
+            (c.pressed == QMessageBox::NoButton ? box->defaultButton() : box->button(c.pressed))->click();
+        });
+        EXPECT_EQ(App().MsgBox("Something went wrong.", c.style, "Error!"), c.answer) << c.style;
+        EXPECT_EQ(shown, c.buttons) << c.style;
+        EXPECT_EQ(shownDefault, c.byDefault) << c.style;
+    }
+}
+
+TEST_F(QtBackendTest, ADropDownListCannotBeTypedInto) {
+    ToolForm tool;
+    ComboBox cboList{tool, "cboList", Design().At(150, 600, 1500, 315).DropDownList()};
+    tool.Show();
+    QCoreApplication::processEvents();
+    for (const char* row : {"Alpha", "Beta"}) cboList.AddItem(row);
+    auto* box = WidgetOf<QComboBox>(cboList);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isEditable());
+    int clicks = 0;
+    cboList.onClick = [&] { ++clicks; };
+    box->setCurrentIndex(1);
+    emit box->activated(1);
+    EXPECT_EQ(cboList.Text(), "Beta");
+    EXPECT_EQ(clicks, 1);
+    cboList.SetText("");
+    EXPECT_EQ(box->currentIndex(), -1);
+    tool.Unload();
 }
 
 TEST_F(QtBackendTest, AModalShowReturnsWhenTheFormIsHidden) {

@@ -140,3 +140,91 @@ TEST_F(CurrentModTest, SubfolderCommandsWithoutAModFolderDoNothing) {
     EXPECT_TRUE(ui().shown.empty());
     EXPECT_TRUE(Snapshot(sb.modsHost).empty());
 }
+
+namespace {
+
+const char* const N4 =
+    "An error has occurred. It is possible that you have entered invalid characters. Please enter a different name.";
+
+struct NewFolderCase {
+    const char* name;
+    std::string typed;
+    const char* box;   // the message after the input box; empty: none
+};
+void PrintTo(const NewFolderCase& c, std::ostream* os) { *os << c.name; }
+
+class NewFolderCases : public CurrentModTest, public ::testing::WithParamInterface<NewFolderCase> {};
+
+}  // namespace
+
+// Abort ends at N4; nothing is made anywhere but a valid new folder in mods.
+TEST_P(NewFolderCases, MakesOnlyAValidNewFolder) {
+    const NewFolderCase& c = GetParam();
+    MakeDirs(sb.Mods("Alpha"));
+    WriteFile(sb.Mods("notes.txt"), "a plain file");
+    ASSERT_TRUE(Start());
+    const auto programBefore = Snapshot(sb.programHost);
+    ui().AnswerInput(c.typed, "Please enter the name of the folder.");
+    if (*c.box) ui().Answer(forms::vbAbort, c.box);
+
+    main().menuModMakeNewFolder.Click();
+
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_EQ(ui().shown.front().title, "Make new folder");
+    ASSERT_EQ(ui().shown.size(), *c.box ? 2u : 1u);
+    if (!*c.box) {
+        EXPECT_TRUE(fs::is_directory(sb.Mods(c.typed)));
+        EXPECT_EQ(main().lstMods.Text(), c.typed);
+        return;
+    }
+    const auto& box = ui().shown.back();
+    EXPECT_EQ(box.text, c.box);
+    if (box.text == N4) {
+        EXPECT_EQ(box.style, forms::vbAbortRetryIgnore | forms::vbExclamation);
+        EXPECT_EQ(box.title, "Error!");
+    } else {
+        EXPECT_EQ(box.style, forms::vbOKOnly);
+        EXPECT_EQ(box.title, "Corvane Tarvelle");
+    }
+    if (std::string(c.box) != "Invalid name.") {
+        EXPECT_EQ(Snapshot(sb.programHost), programBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NewFolderCases,
+    ::testing::Values(NewFolderCase{"Valid", "Test", ""}, NewFolderCase{"ValidWithBlanks", " My Mod", ""},
+                      NewFolderCase{"OtherCaseDuplicate", "ALPHA", "Folder already exists."},
+                      NewFolderCase{"PlainFile", "Notes.TXT", "Folder already exists."},
+                      NewFolderCase{"HiddenOnThisHost", ".hidden", "Invalid name."},
+                      NewFolderCase{"Backslash", "a\\b", N4}, NewFolderCase{"BesideMods", "..\\x", N4},
+                      NewFolderCase{"Slash", "a/b", N4}, NewFolderCase{"Colon", "C:x", N4},
+                      NewFolderCase{"Wildcard", "a*", N4}, NewFolderCase{"Question", "a?", N4},
+                      NewFolderCase{"Quote", "a\"b", N4}, NewFolderCase{"Angle", "a<b>", N4},
+                      NewFolderCase{"Pipe", "a|b", N4}, NewFolderCase{"Control", "a\tb", N4},
+                      NewFolderCase{"Dot", ".", N4}, NewFolderCase{"DotDot", "..", N4},
+                      NewFolderCase{"TrailingBlank", "Test ", N4}, NewFolderCase{"TrailingDot", "Test.", N4},
+                      NewFolderCase{"Device", "con", N4}, NewFolderCase{"DeviceWithExtension", "NUL.txt", N4},
+                      NewFolderCase{"Port", "COM1", N4}, NewFolderCase{"Printer", "lpt9.doc", N4},
+                      NewFolderCase{"LooksLikeAnAddonRow", "    x", N4}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(CurrentModTest, NewFolderRetryAsksAgainAndCancelMakesNothing) {
+    ASSERT_TRUE(Start());
+    ui().AnswerInput("a|b");
+    ui().Answer(forms::vbRetry, N4);
+    ui().AnswerInput("Test");
+    main().menuModMakeNewFolder.Click();
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_TRUE(fs::is_directory(sb.Mods("Test")));
+    EXPECT_EQ(Rows(main().lstMods), std::vector<std::string>{"Test"});
+    EXPECT_EQ(main().lstMods.Text(), "Test");
+
+    ui().AnswerInput(std::nullopt);
+    ui().AnswerInput("a|b");
+    ui().Answer(forms::vbIgnore, N4);
+    main().menuModMakeNewFolder.Click();
+    main().menuModMakeNewFolder.Click();
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_EQ(Snapshot(sb.modsHost).size(), 1u);
+}

@@ -70,7 +70,7 @@ TEST_P(RemovalCases, RemovesWhatTheRowNamesAndNothingElse) {
     if (c.answers.size() > 1) {
         EXPECT_EQ(ui().shown[1].text, Installed);
         EXPECT_EQ(ui().shown[1].title, "Mod is installed");
-        EXPECT_EQ(ui().shown[1].style, forms::vbYesNo | forms::vbExclamation);
+        EXPECT_EQ(ui().shown[1].style, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2);
     }
     for (const char* rel : c.gone) EXPECT_FALSE(fs::exists(fs::symlink_status(sb.root + "/" + rel))) << rel;
     for (const char* rel : c.kept) EXPECT_TRUE(fs::exists(fs::symlink_status(sb.root + "/" + rel))) << rel;
