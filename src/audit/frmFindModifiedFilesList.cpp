@@ -109,7 +109,9 @@ void FrmFindModifiedFiles::lblInvert_Click() {
 void FrmFindModifiedFiles::cmdCancel_Click() { CancelScan = true; }
 
 void FrmFindModifiedFiles::cmdBrowse_Click() {
-    const std::string chosen = forms::App().OpenFileDialog("Select directory", "Folders|");
+    // The dialog asks for a file: no existence checks, so a name typed into a folder comes back.
+    const std::string chosen =
+        forms::App().OpenFileDialog("Select directory", "Folders|", {GameFolder + "\\", false});
     const auto first = chosen.find_first_not_of(' ');
     txtPath.SetText(first == std::string::npos ? std::string() : chosen.substr(first, chosen.find_last_not_of(' ') - first + 1));
 }

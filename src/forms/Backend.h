@@ -8,6 +8,13 @@
 
 namespace forms {
 
+// Where the open-file dialog starts (a Windows path text; empty: where the system starts it)
+// and whether the name chosen must be an existing file.
+struct FileDialogOptions {
+    std::string startFolder;
+    bool mustExist = true;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -24,7 +31,8 @@ public:
     virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& initial) = 0;
     // A chosen file's Windows path, or empty.
-    virtual std::string OpenFileDialog(const std::string& title, const std::string& filter) = 0;
+    virtual std::string OpenFileDialog(const std::string& title, const std::string& filter,
+                                       const FileDialogOptions& options) = 0;
     virtual void PopupMenu(Menu& menu, Menu* defaultItem) = 0;
     virtual void DoEvents() = 0;
     virtual void LockUpdates(Form* f) = 0;       // null releases

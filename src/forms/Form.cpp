@@ -241,8 +241,9 @@ std::string Runtime::InputBox(const std::string& prompt, const std::string& titl
     return backend().InputBox(prompt, title.empty() ? AppTitle : title, initial).value_or("");
 }
 
-std::string Runtime::OpenFileDialog(const std::string& title, const std::string& filter) {
-    return backend().OpenFileDialog(title, filter);
+std::string Runtime::OpenFileDialog(const std::string& title, const std::string& filter,
+                                    const FileDialogOptions& options) {
+    return backend().OpenFileDialog(title, filter, options);
 }
 
 void Runtime::PopupMenu(Menu& menu, Menu* defaultItem) { backend().PopupMenu(menu, defaultItem); }

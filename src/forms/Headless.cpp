@@ -31,7 +31,7 @@ HeadlessBackend::Step HeadlessBackend::NextStep(Step::Kind kind, const std::stri
 }
 
 MsgBoxResult HeadlessBackend::MsgBox(const std::string& text, int style, const std::string& title) {
-    shown.push_back(Box{text, style, title, false, false});
+    shown.push_back(Box{text, style, title, false, false, {}});
     const MsgBoxResult answer = NextStep(Step::Box, text).answer;
     if (whileBoxOpen) whileBoxOpen(Box(shown.back()));
     return answer;
@@ -39,12 +39,13 @@ MsgBoxResult HeadlessBackend::MsgBox(const std::string& text, int style, const s
 
 std::optional<std::string> HeadlessBackend::InputBox(const std::string& prompt, const std::string& title,
                                                      const std::string& initial) {
-    shown.push_back(Box{prompt, 0, title, true, false});
+    shown.push_back(Box{prompt, 0, title, true, false, {}});
     return NextStep(Step::Input, prompt).text;
 }
 
-std::string HeadlessBackend::OpenFileDialog(const std::string& title, const std::string& filter) {
-    shown.push_back(Box{title, 0, title, false, true});
+std::string HeadlessBackend::OpenFileDialog(const std::string& title, const std::string& filter,
+                                            const FileDialogOptions& options) {
+    shown.push_back(Box{title, 0, title, false, true, options});
     return NextStep(Step::File, title).text.value_or("");
 }
 

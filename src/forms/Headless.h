@@ -27,6 +27,7 @@ public:
         std::string title;         // as shown (AppTitle when none was given)
         bool input = false;
         bool fileDialog = false;   // an open-file dialog: text and title are its title
+        FileDialogOptions dialog;  // and how it started
     };
     // Every box shown, in order.
     std::vector<Box> shown;
@@ -66,7 +67,8 @@ public:
     MsgBoxResult MsgBox(const std::string& text, int style, const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& initial) override;
-    std::string OpenFileDialog(const std::string& title, const std::string& filter) override;
+    std::string OpenFileDialog(const std::string& title, const std::string& filter,
+                               const FileDialogOptions& options) override;
     void PopupMenu(Menu& menu, Menu* defaultItem) override;
     void DoEvents() override;
     void LockUpdates(Form* f) override;

@@ -31,7 +31,8 @@ public:
     MsgBoxResult MsgBox(const std::string& text, int style = vbOKOnly, const std::string& title = "");
     // The typed text, or the empty text on Cancel (the classic input box).
     std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& initial = "");
-    std::string OpenFileDialog(const std::string& title, const std::string& filter);
+    std::string OpenFileDialog(const std::string& title, const std::string& filter,
+                               const FileDialogOptions& options = {});
     void PopupMenu(Menu& menu, Menu* defaultItem = nullptr);
     void DoEvents();
     // The window-update lock: one window at a time; 0 releases. False when another window

@@ -239,11 +239,15 @@ std::optional<std::string> QtBackend::InputBox(const std::string& prompt, const 
     return S(dialog.textValue());
 }
 
-std::string QtBackend::OpenFileDialog(const std::string& title, const std::string& filter) {
+std::string QtBackend::OpenFileDialog(const std::string& title, const std::string& filter,
+                                      const FileDialogOptions& options) {
     const KeyboardBack back;
-    const QString host = QFileDialog::getOpenFileName(DialogParent(), Q(title), QString(), QtFilter(filter));
-    if (host.isEmpty()) return {};
-    return plat::Files().WindowsPath(S(host));
+    const QString start = options.startFolder.empty() ? QString() : Q(plat::Files().HostPath(options.startFolder));
+    QFileDialog dialog(DialogParent(), Q(title), start, QtFilter(filter));
+    // Without existence checks any name typed in is taken as it stands.
+    dialog.setFileMode(options.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return plat::Files().WindowsPath(S(dialog.selectedFiles().front()));
 }
 
 void QtBackend::PopupMenu(Menu& menu, Menu* defaultItem) {

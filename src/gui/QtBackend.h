@@ -43,7 +43,8 @@ public:
     forms::MsgBoxResult MsgBox(const std::string& text, int style, const std::string& title) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& initial) override;
-    std::string OpenFileDialog(const std::string& title, const std::string& filter) override;
+    std::string OpenFileDialog(const std::string& title, const std::string& filter,
+                               const forms::FileDialogOptions& options) override;
     void PopupMenu(forms::Menu& menu, forms::Menu* defaultItem) override;
     void DoEvents() override;
     void LockUpdates(forms::Form* f) override;

@@ -299,6 +299,8 @@ TEST_F(FindModifiedFilesTest, BrowseTakesTheReturnedPathTrimmedAndCancelEmptiesT
     ui().AnswerOpenFile("  C:\\Games\\Corvane\\readme.txt ");
     finder().cmdBrowse.Click();
     EXPECT_EQ(ui().shown.back().title, "Select directory");
+    EXPECT_EQ(ui().shown.back().dialog.startFolder, "C:\\Games\\Corvane\\");
+    EXPECT_FALSE(ui().shown.back().dialog.mustExist);
     EXPECT_EQ(finder().txtPath.Text(), "C:\\Games\\Corvane\\readme.txt");
     EXPECT_FALSE(CommandsEnabled());
     finder().txtPath.SetText("C:\\Games\\Corvane\\");   // the user shortens it to its folder

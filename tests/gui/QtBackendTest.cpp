@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -434,6 +436,27 @@ TEST_F(QtBackendTest, AModalShowReturnsWhenTheFormIsHidden) {
     form.Show(ShowMode::Modal);
     EXPECT_EQ(whileShown, Qt::ApplicationModal);
     EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(QtBackendTest, TheOpenFileDialogStartsInItsFolderAndTakesANameThatIsNotThere) {
+    QString startedIn;
+    QFileDialog::FileMode mode = QFileDialog::ExistingFile;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll.stop();
+        startedIn = dialog->directory().canonicalPath();
+        mode = dialog->fileMode();
+        dialog->selectFile("not there.txt");
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    poll.start(10);
+    const std::string chosen =
+        App().OpenFileDialog("Select directory", "Folders|", {sandbox.gameWin + "\\", false});
+    EXPECT_EQ(startedIn, QDir(QString::fromStdString(sandbox.gameHost)).canonicalPath());
+    EXPECT_EQ(mode, QFileDialog::AnyFile);
+    EXPECT_EQ(chosen, sandbox.gameWin + "\\not there.txt");
 }
 
 TEST_F(QtBackendTest, AFormClosedFromItsOwnButtonIsThrownAwayAfterTheHandler) {
