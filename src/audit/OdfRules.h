@@ -6,24 +6,25 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace audit {
 
 // "//" in the first two columns.
-bool IsCommentLine(const std::string& line);
+bool IsCommentLine(std::string_view line);
 // Empty, or spaces only (a tab is no blank).
-bool IsBlankLine(const std::string& line);
+bool IsBlankLine(std::string_view line);
 // The text before the first "//", or the whole line.
-std::string CodePart(const std::string& line);
+std::string_view CodePart(std::string_view line);
 // The text between the first and the second double quote (to the end when there is no
 // second); nullopt when the text holds no double quote.
-std::optional<std::string> QuotedValue(const std::string& text);
+std::optional<std::string_view> QuotedValue(std::string_view text);
 
 // A line of races.odf naming a race file: "race" in the first four columns, in any case.
-bool IsRaceLine(const std::string& line);
+bool IsRaceLine(std::string_view line);
 // A line of a race file naming the race: exactly `name = "` in the first eight columns.
-bool IsRaceNameLine(const std::string& line);
+bool IsRaceNameLine(std::string_view line);
 
 // The text without its comment and blank lines, each kept line followed by CR LF; nullopt for a
 // text holding a line feed without a carriage return before it, which is left as it is.
@@ -50,13 +51,13 @@ struct LineContext {
 
 // The first rule that finds a fault in a line's code part, or nullopt. A line the rule cannot
 // take apart is that rule's fault; a race line that matches ends the line's checks.
-std::optional<Rule> CheckCodePart(const std::string& code, const LineContext& context);
+std::optional<Rule> CheckCodePart(std::string_view code, const LineContext& context);
 
 struct LineFault {
     Rule rule;
     std::string code;   // the line's code part, as the fault display looks for it
 };
 // A whole line: comment and blank lines pass, any other line's code part is checked.
-std::optional<LineFault> CheckLine(const std::string& line, const LineContext& context);
+std::optional<LineFault> CheckLine(std::string_view line, const LineContext& context);
 
 }  // namespace audit

@@ -119,7 +119,7 @@ bool FrmOdfChecker::ProbeRaceFiles() const {
     for (const auto& line : *races) {
         if (!IsRaceLine(line)) continue;
         const auto name = QuotedValue(CodePart(line));
-        if (!name || !plat::Files().ReadLines(other + *name)) return false;
+        if (!name || !plat::Files().ReadLines(other + std::string(*name))) return false;
     }
     return true;
 }

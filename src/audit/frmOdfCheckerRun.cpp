@@ -39,7 +39,7 @@ std::vector<std::string> FrmOdfChecker::FolderPaths() const {
 void FrmOdfChecker::CollectOdfFiles(const std::string& FolderPath, int FolderIndex) {
     auto& row = OdfFiles[FolderIndex - 1];
     row.clear();
-    if (plat::FirstListed(FolderPath, plat::vbDirectory).empty()) return;
+    if (!plat::Files().IsFolder(FolderPath)) return;
     for (const auto& name : plat::List(FolderPath + "*.odf", plat::vbNormal))
         if (!IsDotEntry(name)) row.push_back(FolderPath + name);
 }
@@ -58,7 +58,7 @@ void FrmOdfChecker::LoadRaceNames() {
         if (!name) return;   // a line that cannot be taken apart ends the reading
         // A race file lies in other itself: a name holding a separator names none.
         if (name->find_first_of("\\/") != std::string::npos) continue;
-        const auto raceLines = plat::Files().ReadLines(other + *name);
+        const auto raceLines = plat::Files().ReadLines(other + std::string(*name));
         if (!raceLines) continue;
         for (const auto& raceLine : *raceLines)
             if (IsRaceNameLine(raceLine)) RaceNames.back() = QuotedValue(CodePart(raceLine)).value_or("");
@@ -102,8 +102,10 @@ bool FrmOdfChecker::CheckFile(const std::string& path, std::int64_t slot) {
     LineContext context;
     context.raceNames = &RaceNames;
     context.exists = [this](const std::string& name) { return OdfFileExists(name); };
-    for (const auto& line : plat::SplitLines(*text)) {
-        context.ticked = TickedRules();   // boxes changed while the run yields count at once
+    // Read per file: the boxes change only while the run yields, which it does between files,
+    // so this is what reading them for every line would find.
+    context.ticked = TickedRules();
+    for (const std::string_view line : plat::SplitLineViews(*text)) {
         if (const auto fault = CheckLine(line, context)) {
             const RuleTexts& texts = TextsOf(fault->rule);
             Fault(path, slot, fault->code, texts.errorType, texts.title, texts.message);

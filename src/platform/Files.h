@@ -161,6 +161,8 @@ std::string AnsiToUtf8(const std::string& bytes);
 std::string Utf8ToAnsi(const std::string& text);
 // Splits text into lines by the classic rules above.
 std::vector<std::string> SplitLines(const std::string& text);
+// The same lines as views into the text.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 
 // Windows wildcard match of one name, case-insensitive (`*`, `?`, "*.*" matches all,
 // "name.*" also matches "name").

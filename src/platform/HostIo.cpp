@@ -82,13 +82,31 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 
 std::optional<std::string> ReadAll(const std::string& hostPath) {
-    if (!IsRegular(hostPath)) return std::nullopt;
-    std::ifstream in(hostPath, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(content).str();
+    // Not blocking on open keeps a named pipe from stalling the window; the kind is checked on
+    // the open file, so one stat serves.
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    };
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    const Closer closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    std::string content;
+    content.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    // The size it had when opened is what is read; a file that says 0 is read to its end.
+    while (got < content.size() || st.st_size == 0) {
+        if (got == content.size()) content.resize(got + 65536);
+        const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        got += static_cast<std::size_t>(n);
+    }
+    content.resize(got);
+    return content;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Windows-1252 text files: decoding, encoding and the classic line rules.
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -73,7 +74,14 @@ std::string AnsiToUtf8(const std::string& bytes) {
     const auto& page = Cp1252();
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char b : bytes) hostio::AppendUtf8(out, page.toUnicode[static_cast<unsigned char>(b)]);
+    // Plain ASCII, the usual case, is the same in both.
+    const auto high = std::find_if(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+    out.append(bytes.begin(), high);
+    for (auto b = high; b != bytes.end(); ++b) {
+        const auto byte = static_cast<unsigned char>(*b);
+        if (byte < 0x80) out += *b;
+        else hostio::AppendUtf8(out, page.toUnicode[byte]);
+    }
     return out;
 }
 
@@ -88,17 +96,20 @@ std::string Utf8ToAnsi(const std::string& text) {
     return out;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> SplitLineViews(std::string_view text) {
+    std::vector<std::string_view> lines;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') continue;  // a lone LF stays inside the line
-        lines.push_back(text.substr(start, i - start));
-        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
+    for (std::size_t i = text.find('\r'); i != std::string_view::npos; i = text.find('\r', start)) {
+        lines.push_back(text.substr(start, i - start));   // a lone LF stays inside the line
+        start = i + 1 < text.size() && text[i + 1] == '\n' ? i + 2 : i + 1;
     }
     if (start < text.size()) lines.push_back(text.substr(start));
     return lines;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    const auto views = SplitLineViews(text);
+    return {views.begin(), views.end()};
 }
 
 std::optional<std::vector<std::string>> FileSystem::ReadLines(const std::string& path) const {
