@@ -68,7 +68,7 @@ public:
     forms::CommandButton cmdPause{*this, "cmdPause", Design().Caption("Pause").At(1020, 4200, 1035, 375).Hidden()};
     forms::CommandButton cmdIgnore{*this, "cmdIgnore", Design().Caption("Ignore File").At(2100, 4200, 975, 375).Hidden()};
     forms::CommandButton cmdContinue{*this, "cmdContinue", Design().Caption("Continue").At(3120, 4200, 975, 375).Hidden()};
-    forms::Label lblStatus{*this, "lblStatus", Design().At(4140, 4200, 615, 375)};
+    forms::Label lblStatus{*this, "lblStatus", Design().At(4140, 4200, 615, 375).Hidden()};
     forms::Label lblErrorType{*this, "lblErrorType", Design().At(4740, 4200, 2655, 435).Hidden()};
     forms::ProgressBar pgbProgress{*this, "pgbProgress", Design().At(1020, 4620, 5835, 375).Hidden().Range(0, 100)};
     forms::CheckBox chkOnlyModNew{*this, "chkOnlyModNew",

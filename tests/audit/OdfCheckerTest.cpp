@@ -61,6 +61,7 @@ protected:
     bool Idle() {
         FrmOdfChecker& c = checker();
         return c.txtOdf.Text() == IdleText && c.txtOdf.Enabled() && c.cboHelp.Visible() && !c.cmdPause.Visible() &&
+               !c.lblStatus.Visible() &&
                !c.pgbProgress.Visible() && !c.lblErrorType.Visible() && c.lblErrorType.Caption().empty();
     }
     bool StoppedAtError() {
@@ -84,6 +85,7 @@ TEST_F(OdfCheckerTest, OpeningSetsTheGamesOdfFolderAndProbesTheRaces) {
     EXPECT_EQ(c.chkRace.Value(), 1);
     EXPECT_TRUE(c.chkRace.Enabled());
     EXPECT_EQ(c.txtOdf.Text(), FrmOdfChecker::IdleDesignText);
+    EXPECT_FALSE(c.lblStatus.Visible());   // it would cover the help text
 
     // Unticked by the user, ticked again by a folder change that finds readable race files.
     MakeDirs(Odf("ships"));
