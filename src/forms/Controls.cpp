@@ -1,6 +1,7 @@
 // The controls other than lists: common properties, buttons, boxes, bars, timers, menus.
 
 #include <algorithm>
+#include <string_view>
 
 #include "forms/Detail.h"
 #include "forms/Forms.h"
@@ -88,12 +89,85 @@ void CommandButton::Click() {
     if (Enabled()) Raise(onClick);
 }
 
+namespace {
+
+// Characters of UTF-8 text: every byte but a continuation byte starts one.
+long CharCount(std::string_view text) {
+    return static_cast<long>(std::count_if(text.begin(), text.end(), [](char b) {
+        return (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+    }));
+}
+
+// The byte offset of a character position (clamped to the end).
+std::size_t ByteOffset(std::string_view text, long chars) {
+    std::size_t i = 0;
+    for (long n = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (n++ == chars) break;
+    }
+    return i;
+}
+
+}  // namespace
+
 std::string TextBox::Text() const { return Caption(); }
 void TextBox::SetText(const std::string& v) {
     Touch();
     if (!Assign(c_.caption, v)) return;
+    selStart_ = selLength_ = 0;
     Changed(Prop::Text);
     Raise(onChange);
+}
+
+void TextBox::ResetToDesign() {
+    Control::ResetToDesign();
+    locked_ = design().locked;
+    selStart_ = selLength_ = 0;
+}
+
+bool TextBox::Locked() const { Touch(); return locked_; }
+void TextBox::SetLocked(bool v) {
+    Touch();
+    if (Assign(locked_, v)) Changed(Prop::Locked);
+}
+
+long TextBox::SelStart() const { Touch(); return selStart_; }
+long TextBox::SelLength() const { Touch(); return selLength_; }
+void TextBox::SetSelStart(long start) {
+    Touch();
+    if (SetSelection(start, 0)) Changed(Prop::Selection);
+}
+void TextBox::SetSelLength(long length) {
+    Touch();
+    if (SetSelection(selStart_, length)) Changed(Prop::Selection);
+}
+
+std::string TextBox::SelText() const {
+    Touch();
+    const std::string_view text = c_.caption;
+    const std::size_t from = ByteOffset(text, selStart_);
+    return std::string(text.substr(from, ByteOffset(text.substr(from), selLength_)));
+}
+
+bool TextBox::SetSelection(long start, long length) {
+    const long size = CharCount(c_.caption);
+    start = std::clamp(start, 0L, size);
+    length = std::clamp(length, 0L, size - start);
+    bool changed = Assign(selStart_, start);
+    changed |= Assign(selLength_, length);
+    return changed;
+}
+
+void TextBox::UserEdited(const std::string& text, long start, long length) {
+    Touch();
+    if (!Assign(c_.caption, text)) return UserSelected(start, length);
+    SetSelection(start, length);
+    Raise(onChange);
+}
+
+void TextBox::UserSelected(long start, long length) {
+    Touch();
+    SetSelection(start, length);
 }
 
 CheckBox::CheckBox(Form& f, std::string name, Design d)

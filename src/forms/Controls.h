@@ -79,9 +79,31 @@ class TextBox : public Control {
 public:
     using Control::Control;
     std::string Text() const;
-    void SetText(const std::string& v);   // raises onChange when the text differs
+    // Raises onChange when the text differs; the text is kept exactly as given (line endings
+    // included) and the selection goes back to an empty one at the start.
+    void SetText(const std::string& v);
     bool MultiLine() const { return design().multiLine; }
+    ScrollBars Scroll() const { return design().scrollBars; }
+    // A locked box shows its text and lets the user select, but not change it.
+    bool Locked() const;
+    void SetLocked(bool v);
+    // The selection in characters of the text, a CR LF counting two. Setting the start
+    // empties the selection; both are clamped to the text.
+    long SelStart() const;
+    void SetSelStart(long start);
+    long SelLength() const;
+    void SetSelLength(long length);
+    std::string SelText() const;
+    // The backend: the user's new text, and where the caret and selection are then.
+    void UserEdited(const std::string& text, long start, long length);
+    void UserSelected(long start, long length);
     std::function<void()> onChange;
+    void ResetToDesign() override;
+
+private:
+    bool locked_ = false;
+    long selStart_ = 0, selLength_ = 0;
+    bool SetSelection(long start, long length);   // true when it changed
 };
 
 class CheckBox : public Control {

@@ -35,13 +35,16 @@ class Menu;
 // State (window state), Pointer, Icon, Layered, Opacity (every SetOpacity, also an unchanged
 // level), Repaint (Refresh). Controls report: Caption, Geometry, Enabled, Visible, Focus,
 // Checked (menus), Value (check box, progress bar, slider), Text (text box, combo box edit
-// text), Picture, ListIndex, TopIndex, Interval and Enabled (timers), Path (folder list),
-// Repaint (Refresh).
+// text), Locked and Selection (text box), Picture, ListIndex, TopIndex, Interval and Enabled
+// (timers), Path (folder list), Repaint (Refresh).
 enum class Prop {
-    Caption, Geometry, Enabled, Visible, Focus, Checked, Value, Range, Text, Picture,
+    Caption, Geometry, Enabled, Visible, Focus, Checked, Value, Range, Text, Locked, Selection, Picture,
     ListIndex, TopIndex, Interval, Shortcut, Path,
     Opacity, Layered, State, Pointer, Icon, Repaint
 };
+
+// The scroll bars of a multi-line text box. With a horizontal one its lines do not wrap.
+enum class ScrollBars { None, Horizontal, Vertical, Both };
 
 // A change to the rows of a control that holds rows: a row inserted at or removed from
 // `index` among the rows of `parent`, or every row cleared (index -1). Flat lists have only
@@ -63,6 +66,8 @@ struct Design {
     bool sorted = false;          // list and combo boxes
     bool dropDownList = false;    // combo boxes: a list to choose from, its text not typed
     bool multiLine = false;       // text boxes
+    bool locked = false;          // text boxes: the user cannot change the text
+    ScrollBars scrollBars = ScrollBars::None;   // multi-line text boxes
     bool isDefault = false;       // the button Enter presses
     bool checked = false;         // menus
     int value = 0, min = 0, max = 100;  // check box (0/1), progress bar, slider
@@ -78,6 +83,8 @@ struct Design {
     Design& Sorted() { sorted = true; return *this; }
     Design& DropDownList() { dropDownList = true; return *this; }
     Design& MultiLine() { multiLine = true; return *this; }
+    Design& Locked() { locked = true; return *this; }
+    Design& Scroll(ScrollBars bars) { scrollBars = bars; return *this; }
     Design& Default() { isDefault = true; return *this; }
     Design& Checked(bool c = true) { checked = c; return *this; }
     Design& Value(int v) { value = v; return *this; }

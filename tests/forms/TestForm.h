@@ -23,6 +23,7 @@ public:
     int kept = 0;   // a member of the form: survives an unload
 
     forms::TextBox txtName{*this, "txtName", Design().Text("design text").At(60, 60, 2000, 285)};
+    forms::TextBox txtView{*this, "txtView", Design().At(60, 400, 2000, 1200).MultiLine().Locked()};
     forms::CheckBox chkOption{*this, "chkOption", Design().Caption("Option").Value(1)};
     forms::Slider sldSpeed{*this, "sldSpeed", Design().Range(1, 30).Value(5)};
     forms::ListBox lstMods{*this, "lstMods", Design().Sorted()};

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPersistentModelIndex>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -556,6 +557,75 @@ TEST_F(QtBackendTest, RowChangesInADrawnListKeepItsRowsInStepWithoutRebuildingTh
     EXPECT_EQ(WidgetRows(list), ModelRows(form.lstItems));
     FillLikeTheDetector(form.cboKind, 25);
     EXPECT_EQ(WidgetRows(WidgetOf<QComboBox>(form.cboKind)), ModelRows(form.cboKind));
+}
+
+// Multi-line text boxes: a viewer with both scroll bars and a locked one.
+class TextForm : public Form {
+public:
+    TextForm() : Form("frmText", Design().Caption("Text window").At(1500, 1200, 4500, 3000)) {}
+    TextBox txtView{*this, "txtView", Design().At(60, 60, 4300, 2000).MultiLine().Scroll(ScrollBars::Both)};
+    TextBox txtLocked{*this, "txtLocked", Design().At(60, 2100, 4300, 600).MultiLine().Locked()};
+};
+
+class QtTextBoxTest : public ::testing::Test {
+protected:
+    QtTextBoxTest() {
+        App().SetBackend(QtEnvironment::backend.get());
+        form.Show();
+        QCoreApplication::processEvents();
+        view = WidgetOf<QPlainTextEdit>(form.txtView);
+        locked = WidgetOf<QPlainTextEdit>(form.txtLocked);
+    }
+    ~QtTextBoxTest() override { form.Unload(); }
+    TextForm form;
+    QPlainTextEdit* view = nullptr;
+    QPlainTextEdit* locked = nullptr;
+};
+
+TEST_F(QtTextBoxTest, TwentyThousandLinesInOneAssignmentWithTheSelectionOnTheRightLine) {
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    std::string text;
+    long start = 0;
+    for (int i = 0; i < 20000; ++i) {
+        if (i == 15000) start = static_cast<long>(text.size());   // ASCII: bytes are characters
+        text += "line " + std::to_string(i) + " = \"value\"\r\n";
+    }
+    form.txtView.SetText(text);
+    EXPECT_EQ(view->blockCount(), 20001);
+    form.txtView.SetFocus();
+    form.txtView.SetSelStart(start);
+    form.txtView.SetSelLength(12);   // "line 15000 =": a CR LF counts two before it
+    EXPECT_EQ(view->textCursor().selectedText(), "line 15000 =");
+    EXPECT_EQ(view->textCursor().blockNumber(), 15000);
+    EXPECT_EQ(form.txtView.Text(), text) << "the text is kept as given until edited";
+}
+
+TEST_F(QtTextBoxTest, TheUsersSelectionAndTypingReachTheModelAndALockedBoxRefusesKeys) {
+    form.txtView.SetText("ab\r\ncd\rx");
+    QTextCursor cursor = view->textCursor();
+    cursor.setPosition(4);   // after "c" in the widget, where the line break counts one
+    cursor.setPosition(5, QTextCursor::KeepAnchor);
+    view->setTextCursor(cursor);
+    EXPECT_EQ(form.txtView.SelStart(), 5);
+    EXPECT_EQ(form.txtView.SelText(), "d");
+    EXPECT_EQ(form.txtView.Text(), "ab\r\ncd\rx") << "selecting is no edit";
+
+    view->setFocus();
+    Key(view, Qt::Key_Z, "z");
+    EXPECT_EQ(form.txtView.Text(), "ab\r\ncz\r\nx") << "an edit gives every line a CR LF";
+    EXPECT_EQ(form.txtView.SelStart(), 6);
+
+    ASSERT_NE(locked, nullptr);
+    EXPECT_TRUE(locked->isReadOnly());
+    form.txtLocked.SetText("fixed");
+    locked->setFocus();
+    Key(locked, Qt::Key_Q, "q");
+    EXPECT_EQ(form.txtLocked.Text(), "fixed");
+    form.txtLocked.SetLocked(false);
+    EXPECT_FALSE(locked->isReadOnly());
 }
 
 }  // namespace
