@@ -194,7 +194,10 @@ void FrmOdfChecker::ShowOdfError(const std::string& FilePath, int FolderIndex, s
         errorFileInBox_ = true;
         txtOdf.SetFocus();
         const auto at = text.find(Line);
-        if (at != std::string::npos) SelectInBox(CharCount(text, at), CharCount(Line, Line.size()));
+        if (at != std::string::npos) {
+            txtOdf.SetSelStart(CharCount(text, at));
+            txtOdf.SetSelLength(CharCount(Line, Line.size()));
+        }
     } else {
         // Not shown, so nothing can be edited or written back.
         if (size) txtOdf.SetText(NotShownText);
@@ -206,8 +209,6 @@ void FrmOdfChecker::ShowOdfError(const std::string& FilePath, int FolderIndex, s
     savedOdfFolder_ = runOdfFolder_;
     ResumePending = true;
 }
-
-void FrmOdfChecker::SelectInBox(long start, long length) {}
 
 // ---- Run control ----------------------------------------------------------------------------
 

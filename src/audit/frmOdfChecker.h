@@ -48,7 +48,7 @@ public:
     // ---- Controls (twips: left, top, width, height) ---------------------------------------
     forms::Label lblCredits{*this, "lblCredits",
         Design().Caption("Thanks to Tobrin for the original inspiration for this.").At(60, 60, 3675, 195)};
-    forms::TextBox txtOdf{*this, "txtOdf", Design().Text(IdleDesignText).At(60, 300, 4035, 3855).MultiLine()};
+    forms::TextBox txtOdf{*this, "txtOdf", Design().Text(IdleDesignText).At(60, 300, 4035, 3855).MultiLine().Scroll(forms::ScrollBars::Both)};
     forms::Label lblInfo2{*this, "lblInfo2", Design().Caption("Choose the odf directory:").At(4140, 60, 2835, 195)};
     forms::DirListBox dirDirectory{*this, "dirDirectory", Design().At(4140, 300, 3315, 1890)};
     forms::Frame frameOptions{*this, "frameOptions", Design().Caption("Check for...").At(4140, 2220, 3315, 1935)};
@@ -104,7 +104,6 @@ private:
     void EnterIdleState();
     void EnterPausedState();
     bool StartAllowed() const;
-    void SelectInBox(long start, long length);
 
     // frmOdfCheckerRun.cpp
     std::vector<std::string> FolderPaths() const;

@@ -199,6 +199,8 @@ TEST_F(OdfCheckerTest, AFaultShowsTheFileAndContinueUneditedFindsItAgain) {
     EXPECT_EQ(c.txtOdf.Text(), shown);
     EXPECT_TRUE(c.txtOdf.Enabled());
     EXPECT_EQ(c.Focused(), &c.txtOdf);
+    EXPECT_EQ(c.txtOdf.SelStart(), 28);   // the CR LFs before it count two
+    EXPECT_EQ(c.txtOdf.SelText(), "tooltip = \"writeme\"  ");
     EXPECT_EQ(c.lblErrorType.Caption(), "Error type: Unwritten toolip\r\nFile name: a.odf");
     EXPECT_EQ(c.SavedFolderIndex, 4);
     EXPECT_EQ(c.SavedFileIndex, 1);
@@ -219,12 +221,15 @@ TEST_F(OdfCheckerTest, AFaultShowsTheFileAndContinueUneditedFindsItAgain) {
 }
 
 TEST_F(OdfCheckerTest, IgnoreFileSavesTheEditAndGoesOnWithTheNextFile) {
-    Put("ships/a.odf", {"weapon1 = \"gone\""});
+    Put("ships/a.odf", {"x = 1 // weapon1 = \"gone\"", "weapon1 = \"gone\""});
     Put("ships/b.odf", {"classLabel = \"b"});
     QuietOpen();
     FrmOdfChecker& c = checker();
     c.cmdStart.Click();
     ASSERT_EQ(c.lblErrorType.Caption(), "Error type: Nonexistant weapon value\r\nFile name: a.odf");
+    // The first occurrence of the faulty text is selected, here inside the comment before it.
+    EXPECT_EQ(c.txtOdf.SelStart(), 9);
+    EXPECT_EQ(c.txtOdf.SelLength(), 16);
 
     c.txtOdf.SetText("weapon1 = \"still gone\"");
     RecordStatuses();
