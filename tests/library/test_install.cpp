@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -529,7 +533,7 @@ TEST_P(KilledInstall, NextRunUninstallsBackToTheGameAsItWas) {
     Mod("Alpha/odf/ships/new.odf", "mod new");
     Mod("Alpha/readme.txt", "game readme");  // the same bytes as the game's own file
     Mod("Alpha/Textures/Rgb/t.tga", "mod t");
-    const auto gameBefore = FilesOf(sb.gameHost);
+    const auto gameBefore = GameNow();
     ASSERT_TRUE(Start());
     int steps = 0;
     BeforeEachCopyOrMove([&](const std::string&, const std::string&) {
@@ -543,7 +547,8 @@ TEST_P(KilledInstall, NextRunUninstallsBackToTheGameAsItWas) {
     PressUninstall("Alpha");
 
     EXPECT_TRUE(ui().ScriptDone());
-    EXPECT_EQ(FilesOf(sb.gameHost), gameBefore);
+    // The known folders the killed install made went with what it left empty.
+    EXPECT_EQ(GameNow(), gameBefore);
     EXPECT_FALSE(Installed("Alpha"));
 }
 
@@ -580,5 +585,121 @@ TEST_P(KilledUninstall, NextRunFinishesTheRestore) {
 
 // Three backups to put back: killed before the first, the second or the last.
 INSTANTIATE_TEST_SUITE_P(AtEveryRestore, KilledUninstall, ::testing::Range(0, 3));
+
+}  // namespace
+
+namespace {
+
+// Links inside a mod lead out of it: neither installed nor uninstalled, nor touched.
+TEST_F(Install, LinksInAModArePassedOver) {
+    WriteFile(sb.root + "/outside/b.odf", "outside b");
+    WriteFile(sb.root + "/outside/weapons/w.odf", "outside w");
+    fs::permissions(sb.root + "/outside/b.odf", fs::perms::owner_write, fs::perm_options::remove);
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    fs::create_symlink(sb.root + "/outside/b.odf", sb.Mods("Alpha/odf/ships/b.odf"));
+    fs::create_directory_symlink(sb.root + "/outside/weapons", sb.Mods("Alpha/odf/weapons"));
+    const auto gameBefore = GameNow();
+    ASSERT_TRUE(Start());
+
+    PressInstall("Alpha");
+    EXPECT_EQ(Game("odf/ships/a.odf"), "mod a");
+    EXPECT_EQ(Game("odf/ships/b.odf"), "game b");
+    EXPECT_FALSE(Exists(sb.Game("odf/weapons/w.odf")));
+    PressUninstall("Alpha");
+
+    EXPECT_EQ(GameNow(), gameBefore);
+    EXPECT_FALSE(Installed("Alpha"));
+    EXPECT_EQ(fs::status(sb.root + "/outside/b.odf").permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
+class LinkedBackup : public Install, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LinkedBackup, IsRefusedAndNothingChanges) {
+    const bool uninstall = GetParam();
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    MakeDirs(sb.root + "/elsewhere");
+    fs::create_directory_symlink(sb.root + "/elsewhere", sb.Mods("Alpha/Backup"));
+    const auto gameBefore = GameNow();
+    ASSERT_TRUE(Start());
+    Select("Alpha");
+
+    if (uninstall) {
+        ui().Answer(forms::vbYes, "Are you sure you want to uninstall the Alpha mod?");
+    } else {
+        ui().Answer(forms::vbYes, "Do you want to install it?");
+        ui().Answer(forms::vbYes, "is already installed");
+    }
+    ui().Answer(forms::vbOK, "The Backup folder of Alpha is a link; Tarvelle does not install or uninstall through it.");
+    (uninstall ? main().cmdUninstallMod : main().cmdInstallMod).Click();
+
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_EQ(LastBox().style, forms::vbOKOnly | forms::vbExclamation);
+    EXPECT_EQ(GameNow(), gameBefore);
+    EXPECT_TRUE(Snapshot(sb.root + "/elsewhere").empty());
+    EXPECT_TRUE(main().cmdInstallMod.Enabled());
+    EXPECT_TRUE(main().menuMod.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCommands, LinkedBackup, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Uninstall" : "Install"; });
+
+// What a killed copy left (".tarvelle-<pid>-<n>" of a process that is gone) goes at the next
+// command of the mod; one that a running copy owns stays.
+TEST_F(Install, TemporaryFilesOfDeadRunsGoAtTheNextCommand) {
+    long pidMax = 4194304;
+    std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
+    const std::string dead = ".tarvelle-" + std::to_string(pidMax + 1) + "-3";
+    const std::string alive = ".tarvelle-" + std::to_string(getppid()) + "-4";
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    WriteFile(sb.Game("odf/ships/" + dead), "half");
+    WriteFile(sb.Game("odf/ships/" + alive), "being written");
+    ASSERT_TRUE(Start());
+    PressInstall("Alpha");
+    EXPECT_FALSE(Exists(sb.Game("odf/ships/" + dead)));
+    const auto gameBefore = GameNow();
+    WriteFile(sb.Mods("Alpha/Backup/" + dead), "half");
+    WriteFile(sb.Mods("Alpha/Backup/odf/ships/" + dead), "half");
+    WriteFile(sb.Game(dead), "half");
+
+    PressUninstall("Alpha");
+
+    EXPECT_FALSE(Installed("Alpha"));  // no left-over file keeps Backup
+    EXPECT_FALSE(Exists(sb.Game(dead)));
+    EXPECT_EQ(Game("odf/ships/" + alive), "being written");
+}
+
+// Backup on another file system than the game: the backups are copies, and the game's times
+// come back with them.
+TEST_F(Install, AcrossFileSystemsBacksUpByCopying) {
+    struct stat shm {}, tmp {};
+    if (stat("/dev/shm", &shm) != 0 || stat(sb.root.c_str(), &tmp) != 0 || shm.st_dev == tmp.st_dev)
+        GTEST_SKIP() << "no second file system";
+    std::string other = "/dev/shm/tarvelle-XXXXXX";
+    ASSERT_TRUE(mkdtemp(other.data()));
+    struct Cleanup {
+        std::string path;
+        ~Cleanup() { fs::remove_all(path); }
+    } cleanup{other};
+    fs::remove(sb.prefix + "/dosdevices/d:");
+    fs::create_directory_symlink(other, sb.prefix + "/dosdevices/d:");
+    sb.programHost = other + "/Tarvelle";
+    sb.modsHost = sb.programHost + "/mods";
+    sb.exeFolderHost = sb.programHost;
+    sb.RebuildPlatform();
+    WriteFile(sb.Mods("Alpha/odf/ships/a.odf"), "mod a");
+    WriteFile(sb.Mods("Alpha/odf/ships/new.odf"), "mod new");
+    const auto gameBefore = GameNow();
+    const auto timesBefore = GameTimes();
+    ASSERT_TRUE(Start());
+
+    PressInstall("Alpha");
+    EXPECT_EQ(Game("odf/ships/a.odf"), "mod a");
+    EXPECT_EQ(ReadFile(sb.Mods("Alpha/Backup/odf/ships/a.odf")), "game a");
+    PressUninstall("Alpha");
+
+    EXPECT_EQ(GameNow(), gameBefore);
+    EXPECT_EQ(GameTimes(), timesBefore);
+    EXPECT_FALSE(Exists(sb.Mods("Alpha/Backup")));
+}
 
 }  // namespace
