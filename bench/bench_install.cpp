@@ -1,10 +1,11 @@
-// Install and uninstall of a big mod through the tool (headless), against cp making the same
+// Install and uninstall of big mods through the tool (headless), against cp making the same
 // copies on the same disk: the game's files into a backup folder and the mod's over the game's
-// for install, the backups back over the game's files for uninstall.
+// for install, the backups back over the game's files for uninstall. Every file of the mod
+// replaces a game file. Prints one table row per mod size, from the best of a few runs each.
 //
-//   build/<type>/bench/bench_install [--benchmark_repetitions=N]
+//   build/release/bench/bench_install [runs] [files:bytes ...]
+//   (default: 3 runs of 1000:4096 5000:4096 20000:4096 5000:40960 20000:40960)
 
-#include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,8 +14,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,21 +27,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int FileCount = 5000;
-constexpr std::size_t TotalBytes = 200'000'000;
 const char* const ModName = "Big";
 
-// A mod of FileCount files spread over the known folders, each replacing a game file.
+// A mod of `count` files of `bytes` each spread over the known folders, each replacing a game file.
 class World {
 public:
-    World() {
+    World(int count, std::size_t bytes) {
         modMisc::FillFolderNames();
-        for (int k = 0; k < FileCount; ++k) {
+        for (int k = 0; k < count; ++k) {
             std::string folder = modMisc::FolderNames[k % modMisc::FolderCount + 1];
             std::replace(folder.begin(), folder.end(), '\\', '/');
             rels.push_back(folder + "file" + std::to_string(k) + ".dat");
         }
-        const std::size_t bytes = TotalBytes / FileCount;
         for (const auto& rel : rels) {
             testsupport::WriteFile(sb.Game(rel), std::string(bytes, 'g'));
             testsupport::WriteFile(sb.Mods(std::string(ModName) + "/" + rel), std::string(bytes, 'm'));
@@ -50,7 +46,7 @@ public:
         cpBackup = sb.root + "/cp-backup";
     }
 
-    // A fresh run of the tool with the big mod selected.
+    // A fresh run of the tool with the big mod selected; starting it is not timed.
     library::FrmSelector& Tool() {
         library::NewRun();
         forms::App().SetBackend(&sb.backend);
@@ -58,7 +54,6 @@ public:
         library::frmSelector().lstMods.SetText(ModName);
         return library::frmSelector();
     }
-    // Starting the tool is not timed: each command returns a press of its button.
     std::function<void()> ReadyToInstall() {
         auto& tool = Tool();
         sb.backend.Answer(forms::vbYes, "Do you want to install it?");
@@ -69,8 +64,6 @@ public:
         sb.backend.Answer(forms::vbYes, "Are you sure you want to uninstall");
         return [&tool] { tool.cmdUninstallMod.Click(); };
     }
-    void ToolInstall() { ReadyToInstall()(); }
-    void ToolUninstall() { ReadyToUninstall()(); }
 
     // cp --parents of every mod file's relative path from one folder into another.
     void Cp(const std::string& from, const std::string& to) const {
@@ -102,67 +95,63 @@ public:
     std::string cpBackup;
 };
 
-World& world() {
-    static World w;
-    return w;
-}
-
-std::map<std::string, double> bestSeconds;
-
-// Times only the command that `ready` returns; `ready` and `after` bring the folders to the
-// state each run starts from. Each run starts with the earlier writes on disk, and the ratios
-// use the best run of each, the one least disturbed by the rest of the machine.
-template <class Ready, class After>
-void Measure(benchmark::State& state, const char* name, Ready ready, After after) {
+// The best of `runs` timings of the command `ready` returns; `after` brings the folders back to
+// the state each run starts from. Every run starts with the earlier writes on disk.
+double Best(int runs, const std::function<std::function<void()>()>& ready, const std::function<void()>& after) {
     double best = 0;
-    for (auto _ : state) {
+    for (int r = 0; r < runs; ++r) {
         const std::function<void()> command = ready();
         ::sync();
         const auto start = std::chrono::steady_clock::now();
         command();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
         if (best == 0 || took.count() < best) best = took.count();
         after();
     }
-    bestSeconds[name] = best;
+    return best;
 }
 
-void BM_ToolInstall(benchmark::State& state) {
-    World& w = world();
-    Measure(state, "tool install", [&] { return w.ReadyToInstall(); }, [&] { w.ToolUninstall(); });
-}
-void BM_CpInstall(benchmark::State& state) {
-    World& w = world();
-    Measure(state, "cp install", [&] { return std::function<void()>([&] { w.CpInstall(); }); }, [&] {
-        w.CpUninstall();
-        w.CpForgetBackup();
-    });
-}
-void BM_ToolUninstall(benchmark::State& state) {
-    World& w = world();
-    Measure(state, "tool uninstall", [&] { w.ToolInstall(); return w.ReadyToUninstall(); }, [] {});
-}
-void BM_CpUninstall(benchmark::State& state) {
-    World& w = world();
-    Measure(state, "cp uninstall", [&] { w.CpInstall(); return std::function<void()>([&] { w.CpUninstall(); }); },
-            [&] { w.CpForgetBackup(); });
-}
-
-BENCHMARK(BM_ToolInstall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CpInstall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ToolUninstall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CpUninstall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+struct Size {
+    int files;
+    std::size_t bytes;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (const char* what : {"install", "uninstall"}) {
-        const double tool = bestSeconds[std::string("tool ") + what], cp = bestSeconds[std::string("cp ") + what];
-        if (cp > 0) std::printf("%s: tool %.0f ms, cp %.0f ms, tool / cp = %.2f (best runs)\n", what, tool * 1000, cp * 1000, tool / cp);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    std::vector<Size> sizes;
+    for (int i = 2; i < argc; ++i) {
+        int files = 0;
+        std::size_t bytes = 0;
+        if (std::sscanf(argv[i], "%d:%zu", &files, &bytes) == 2) sizes.push_back({files, bytes});
+    }
+    if (sizes.empty()) sizes = {{1000, 4096}, {5000, 4096}, {20000, 4096}, {5000, 40960}, {20000, 40960}};
+
+    std::printf("| files | size | install: tool | cp | tool / cp | uninstall: tool | cp | tool / cp | install files/s |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    for (const Size& size : sizes) {
+        World w(size.files, size.bytes);
+        const auto nothing = [] {};
+        const double toolInstall = Best(runs, [&] { return w.ReadyToInstall(); }, [&] { w.ReadyToUninstall()(); });
+        const double cpInstall = Best(
+            runs, [&] { return std::function<void()>([&] { w.CpInstall(); }); },
+            [&] {
+                w.CpUninstall();
+                w.CpForgetBackup();
+            });
+        const double toolUninstall = Best(runs, [&] {
+            w.ReadyToInstall()();
+            return w.ReadyToUninstall();
+        }, nothing);
+        const double cpUninstall = Best(runs, [&] {
+            w.CpInstall();
+            return std::function<void()>([&] { w.CpUninstall(); });
+        }, [&] { w.CpForgetBackup(); });
+        std::printf("| %d | %zu KB | %.0f ms | %.0f ms | %.2f | %.0f ms | %.0f ms | %.2f | %.0f |\n", size.files,
+                    size.bytes / 1024, toolInstall * 1000, cpInstall * 1000, toolInstall / cpInstall,
+                    toolUninstall * 1000, cpUninstall * 1000, toolUninstall / cpUninstall, size.files / toolInstall);
+        std::fflush(stdout);
     }
     return 0;
 }
