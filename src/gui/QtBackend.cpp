@@ -278,8 +278,9 @@ void QtBackend::End() {
 bool QtBackend::LayeredWindowsAvailable() {
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb")) return CompositingManagerRunning();
-    return platform.startsWith(QLatin1String("wayland")) || platform == QLatin1String("windows") ||
-           platform == QLatin1String("cocoa");
+    // Under Wayland this Qt shows no window opacity: a fade there would show nothing, where a
+    // shrink on closing does.
+    return platform == QLatin1String("windows") || platform == QLatin1String("cocoa");
 }
 
 Twips QtBackend::ScreenWidth() {

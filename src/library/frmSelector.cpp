@@ -102,6 +102,13 @@ void FrmSelector::Form_Load() {
         ModSelectorDirectory = plat::Host().ExeFolder();
         if (ModSelectorDirectory.size() == 3) ModSelectorDirectory.resize(2);  // "D:\" -> "D:"
     });
+    // Without a Windows path of its own folder the tool would list no mods and say nothing.
+    if (ModSelectorDirectory.empty()) {
+        forms::MsgBox("Tarvelle's folder " + plat::Host().exeFolderHostPath + " lies on no drive of the Wine prefix " +
+                          plat::Host().winePrefixHostPath + ".",
+                      forms::vbOKOnly | forms::vbCritical);
+        forms::App().End();
+    }
     PassOver([&] { EnsureModsFolder(); });
     PassOver([&] {
         FillModList(lstMods, false);

@@ -55,8 +55,9 @@ DriveMap DriveMap::FromWinePrefix(const std::string& prefixHostPath) {
         if (name.size() != 2 || name[1] != ':' || !std::isalpha(static_cast<unsigned char>(name[0]))) continue;
         if (auto target = DriveTarget(it->path()); !target.empty()) map.Set(name[0], target);
     }
-    // A prefix without a single drive is no better than none.
-    if (map.Roots().empty()) map.Set('Z', "/");
+    // Wine maps the host's root as Z: unless the prefix says otherwise; a prefix without z:
+    // would leave the tool's own folder on no drive.
+    if (!map.HostRoot('Z')) map.Set('Z', "/");
     return map;
 }
 

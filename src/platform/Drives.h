@@ -12,7 +12,7 @@ public:
     // Z: is the host root, as in a Wine prefix without other drives.
     DriveMap();
     // Reads <prefix>/dosdevices: each "x:" link names the root of drive X (relative links
-    // resolve against dosdevices). Without such a folder only Z: = / is mapped.
+    // resolve against dosdevices). Without a z: link, Z: = / as well.
     static DriveMap FromWinePrefix(const std::string& prefixHostPath);
 
     void Set(char letter, const std::string& hostRoot);   // letter in any case

@@ -167,7 +167,8 @@ std::vector<std::string_view> SplitLineViews(std::string_view text);
 // Windows wildcard match of one name, case-insensitive (`*`, `?`, "*.*" matches all,
 // "name.*" also matches "name").
 bool WildcardMatch(const std::string& pattern, const std::string& name);
-// Upper-case fold used for comparing and ordering names (ASCII and Latin-1 letters).
+// Upper-case fold used for comparing and ordering names: every letter that has a capital of
+// the same UTF-8 length ("škoda" -> "ŠKODA", "игры" -> "ИГРЫ").
 std::string FoldUpper(const std::string& s);
 bool EqualsNoCase(const std::string& a, const std::string& b);
 bool StartsWithNoCase(const std::string& text, const std::string& prefix);

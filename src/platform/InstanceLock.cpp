@@ -2,6 +2,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "platform/InstanceLock.h"
 
 namespace plat {
@@ -14,11 +17,14 @@ bool InstanceLock::Acquire() {
     if (fd_ >= 0) return true;
     // flock belongs to this open file: a second open, in this process or another, is refused,
     // and the system drops it with the process however that ends.
-    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
+    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return true;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool taken = errno == EWOULDBLOCK;
         ::close(fd);
-        return false;
+        return !taken;
     }
     fd_ = fd;
     return true;

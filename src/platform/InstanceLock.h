@@ -13,8 +13,10 @@ public:
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
-    // True when this process now holds the lock (or already held it).
+    // False only when another running copy holds the lock. A lock file that cannot be made
+    // (its folder is made first) stops nobody: it says nothing about another copy.
     bool Acquire();
+    bool Held() const { return fd_ >= 0; }
     void Release();
 
 private:

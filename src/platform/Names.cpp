@@ -1,6 +1,12 @@
 // Comparing and matching file names the way the Windows file system does.
 #include "platform/Files.h"
 
+#include <QChar>
+
+#include <optional>
+
+#include "platform/HostIo.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -10,9 +16,6 @@
 namespace plat {
 
 namespace {
-
-// UTF-8 lead byte of U+00C0..U+00FF.
-constexpr unsigned char Latin1Lead = 0xC3;
 
 // Length of the UTF-8 sequence that starts at s[i]; a stray byte counts as one character.
 std::size_t CharLength(const std::string& s, std::size_t i) {
@@ -46,20 +49,38 @@ bool MatchFolded(const std::string& pattern, const std::string& name) {
     return p == pattern.size();
 }
 
+// The code point of a well-formed UTF-8 sequence of `n` bytes at s[i]; none for a stray byte.
+std::optional<char32_t> DecodeUtf8(const std::string& s, std::size_t i, std::size_t n) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    char32_t c = 0;
+    if (n == 2 && (lead & 0xE0) == 0xC0) c = lead & 0x1F;
+    else if (n == 3 && (lead & 0xF0) == 0xE0) c = lead & 0x0F;
+    else if (n == 4 && (lead & 0xF8) == 0xF0) c = lead & 0x07;
+    else return std::nullopt;
+    for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return c;
+}
+
 }  // namespace
 
 std::string FoldUpper(const std::string& s) {
-    std::string out = s;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const auto c = static_cast<unsigned char>(out[i]);
-        if (c >= 'a' && c <= 'z') {
-            out[i] = static_cast<char>(c - ('a' - 'A'));
-        } else if (c == Latin1Lead && i + 1 < out.size()) {
-            // U+00E0..U+00FE map to U+00C0..U+00DE, except the division sign U+00F7.
-            const auto next = static_cast<unsigned char>(out[i + 1]);
-            if (next >= 0xA0 && next <= 0xBE && next != 0xB7) out[i + 1] = static_cast<char>(next - 0x20);
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
             ++i;
+            continue;
         }
+        const std::size_t n = CharLength(s, i);
+        const auto decoded = DecodeUtf8(s, i, n);
+        // One letter for one letter, as the Windows file system folds: a capital whose UTF-8 form
+        // is longer or shorter (dotless i, long s) is no fold of that letter there.
+        std::string upper;
+        if (decoded) hostio::AppendUtf8(upper, QChar::toUpper(*decoded));
+        out += decoded && upper.size() == n ? upper : s.substr(i, n);
+        i += n;
     }
     return out;
 }

@@ -41,7 +41,8 @@ Platform::Platform(PlatformConfig config, std::unique_ptr<Shell> shellService)
       instance(std::move(config.lockHostPath)),
       regional(std::move(config.regional)),
       shell(std::move(shellService)),
-      exeFolderHostPath(std::move(config.exeFolderHostPath)) {}
+      exeFolderHostPath(std::move(config.exeFolderHostPath)),
+      winePrefixHostPath(std::move(config.winePrefixHostPath)) {}
 
 std::unique_ptr<Platform> Platform::FromHost() {
     const std::string home = HomeFolder();
@@ -50,8 +51,12 @@ std::unique_ptr<Platform> Platform::FromHost() {
     config.drives = DriveMap::FromWinePrefix(prefix);
     config.systemRegHostPath = prefix + "/system.reg";
     config.settingsHostPath = OrDefault(Env("XDG_CONFIG_HOME"), home + "/.config") + "/tarvelle/settings.ini";
-    config.lockHostPath = OrDefault(Env("XDG_RUNTIME_DIR"), "/tmp") + "/tarvelle-" + std::to_string(::getuid()) + ".lock";
+    // Never a fixed name in a folder every user can write to: another user could take it first.
+    const std::string runtime = Env("XDG_RUNTIME_DIR");
+    config.lockHostPath = !runtime.empty() ? runtime + "/tarvelle-" + std::to_string(::getuid()) + ".lock"
+                                           : OrDefault(Env("XDG_CACHE_HOME"), home + "/.cache") + "/tarvelle/tarvelle.lock";
     config.exeFolderHostPath = ExecutableFolder();
+    config.winePrefixHostPath = prefix;
     config.regional = Regional::FromUserLocale();
     auto platform = std::make_unique<Platform>(std::move(config), nullptr);
     platform->shell = std::make_unique<HostShell>(platform->files);

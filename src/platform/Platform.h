@@ -28,13 +28,15 @@ struct PlatformConfig {
     std::string settingsHostPath;    // INI file of the settings store
     std::string lockHostPath;        // single-running-copy lock file
     std::string exeFolderHostPath;   // folder of the executable
+    std::string winePrefixHostPath;  // the Wine prefix the drive table comes from
     Regional regional;
 };
 
 class Platform {
 public:
     Platform(PlatformConfig config, std::unique_ptr<Shell> shell);
-    // From the environment: WINEPREFIX (else ~/.wine), XDG_CONFIG_HOME, XDG_RUNTIME_DIR,
+    // From the environment: WINEPREFIX (else ~/.wine), XDG_CONFIG_HOME, XDG_RUNTIME_DIR (else the
+    // lock lives in XDG_CACHE_HOME or ~/.cache),
     // the executable's folder and the user's locale. The only code that reads the environment.
     static std::unique_ptr<Platform> FromHost();
 
@@ -49,6 +51,7 @@ public:
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<ShortPaths> shortPaths;   // none: only the 8.3 generator
     std::string exeFolderHostPath;
+    std::string winePrefixHostPath;
     // The executable's folder as a Windows path text ("Z:\home\me\tarvelle", "D:\").
     std::string ExeFolder() const;
     // The short path of a file or folder: the answer of `shortPaths`, else the 8.3 generator's.

@@ -7,6 +7,8 @@
 // lines hold only hex digits and commas, so they are passed over like any line that is no
 // key and no value.
 #include <cctype>
+#include <string_view>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/HostIo.h"
@@ -109,20 +111,45 @@ std::string KeyForm(const std::string& key) { return FoldUpper(Tidy(key)); }
 
 struct ValueLookup {
     std::string key;                  // KeyForm of the key sought
+    bool keyFound = false;
     bool present = false;             // the value exists in that key
     std::optional<std::string> text;  // and is a plain text
 };
 
-// One value line: its name, and its text when it is a plain text value.
-std::optional<std::pair<std::string, std::optional<std::string>>> ParseValueLine(const std::string& line) {
+// A plain text that Wine wrote as hex(1): its UTF-16LE bytes ("43,00,3a,00"), the final NUL
+// with them or not. Nullopt when the bytes are no such text.
+std::optional<std::string> HexText(std::string_view hex) {
+    std::vector<unsigned> bytes;
+    for (std::size_t i = 0; i < hex.size();) {
+        if (hex[i] == ',' || hex[i] == ' ' || hex[i] == '\t') {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= hex.size() || HexDigit(hex[i]) < 0 || HexDigit(hex[i + 1]) < 0) return std::nullopt;
+        bytes.push_back(static_cast<unsigned>(HexDigit(hex[i]) * 16 + HexDigit(hex[i + 1])));
+        i += 2;
+    }
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    if (bytes.size() >= 2 && bytes[bytes.size() - 1] == 0 && bytes[bytes.size() - 2] == 0) bytes.resize(bytes.size() - 2);
+    Utf16Text text;
+    for (std::size_t i = 0; i < bytes.size(); i += 2) text.Unit(bytes[i] | (bytes[i + 1] << 8));
+    return text.Take();
+}
+
+// One value (its line and the lines that continue it): its name, and its text when it is a
+// plain text value.
+std::optional<std::pair<std::string, std::optional<std::string>>> ParseValue(const std::string& value) {
     std::size_t pos = 1;
-    auto name = ReadEscaped(line, pos, '"');
-    if (!name || pos >= line.size() || line[pos] != '=') return std::nullopt;
+    auto name = ReadEscaped(value, pos, '"');
+    if (!name || pos >= value.size() || value[pos] != '=') return std::nullopt;
     ++pos;
     std::optional<std::string> text;
-    if (pos < line.size() && line[pos] == '"') {
+    static constexpr std::string_view hexText = "hex(1):";
+    if (pos < value.size() && value[pos] == '"') {
         ++pos;
-        text = ReadEscaped(line, pos, '"');
+        text = ReadEscaped(value, pos, '"');
+    } else if (std::string_view(value).substr(pos, hexText.size()) == hexText) {
+        text = HexText(std::string_view(value).substr(pos + hexText.size()));
     }
     return std::pair{std::move(*name), std::move(text)};
 }
@@ -131,12 +158,16 @@ void Scan(const std::string& content, const std::string& valueName, std::vector<
     const std::string foldedValue = FoldUpper(valueName);
     ValueLookup* current = nullptr;
     std::size_t start = 0;
-    while (start < content.size()) {
+    const auto nextLine = [&] {
         std::size_t end = content.find('\n', start);
         if (end == std::string::npos) end = content.size();
         std::string line = content.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        return line;
+    };
+    while (start < content.size()) {
+        std::string line = nextLine();
         if (line.empty()) continue;
 
         if (line[0] == '[') {
@@ -145,8 +176,15 @@ void Scan(const std::string& content, const std::string& valueName, std::vector<
             current = nullptr;
             for (auto& l : lookups)
                 if (key && KeyForm(*key) == l.key) current = &l;
+            if (current) current->keyFound = true;
         } else if (line[0] == '"' && current && !current->present) {
-            auto value = ParseValueLine(line);
+            // Hex data goes on over lines ending in a backslash.
+            while (!line.empty() && line.back() == '\\' && start < content.size()) {
+                line.pop_back();
+                const std::string more = nextLine();
+                line += more.substr(std::min(more.find_first_not_of(" \t"), more.size()));
+            }
+            auto value = ParseValue(line);
             if (value && FoldUpper(value->first) == foldedValue) {
                 current->present = true;
                 current->text = std::move(value->second);
@@ -167,11 +205,12 @@ std::optional<std::string> Registry::ReadString(const std::string& subKey, const
     const std::string key = Tidy(subKey), software = "Software\\";
     const bool win64 = content->starts_with("#arch=win64") || content->find("\n#arch=win64") != std::string::npos;
     if (win64 && StartsWithNoCase(key, software))
-        lookups.push_back({KeyForm("Software\\Wow6432Node\\" + key.substr(software.size())), false, std::nullopt});
-    lookups.push_back({KeyForm(key), false, std::nullopt});
+        lookups.push_back({KeyForm("Software\\Wow6432Node\\" + key.substr(software.size())), false, false, std::nullopt});
+    lookups.push_back({KeyForm(key), false, false, std::nullopt});
     Scan(*content, valueName, lookups);
+    // Where the 32-bit view's key exists, its value or none, as on Windows.
     for (const auto& l : lookups)
-        if (l.present) return l.text;
+        if (l.keyFound) return l.text;
     return std::nullopt;
 }
 

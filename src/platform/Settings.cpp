@@ -66,7 +66,8 @@ std::vector<std::string> LinesOf(const std::string& content) {
         std::size_t end = content.find('\n', start);
         if (end == std::string::npos) end = content.size();
         std::string line = content.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // An editor may leave CR CR LF; a CR of ours inside a value is written as "\r".
+        while (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(std::move(line));
         start = end + 1;
     }

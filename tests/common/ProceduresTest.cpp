@@ -58,6 +58,7 @@ TEST(ContainsTextTest, LowerCasesBothVariablesAndFindsTheText) {
         {"ab", "abc", false, "ab", "abc"},
         {"Notes", "readme", false, "notes", "readme"},
         {"ÉCLAIR.txt", "éclair", true, "éclair.txt", "éclair"},
+        {"ŠKODA ŒUVRE ŽAR Ÿ.txt", "škoda œuvre žar ÿ", true, "škoda œuvre žar ÿ.txt", "škoda œuvre žar ÿ"},
         {"\xFF\xC3" "A", "a", true, "\xFF\xC3" "a", "a"},   // stray bytes stay as they are
     };
     for (auto c : cases) {

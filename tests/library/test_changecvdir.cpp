@@ -10,6 +10,7 @@ class GameFolderWindow : public LibraryTest {
 protected:
     void SetUp() override {
         MakeDirs(sb.root + "/d/Games/Corvane");
+        MakeDirs(sb.root + "/d/игры/škoda/Corvane");
         ASSERT_TRUE(Start());
         main().modChangeCVDirectory.Click();
     }
@@ -59,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FolderCase{"TrailingBackslashDropped", R"(D:\Games\Corvane\)", Other, 0, false},
                       FolderCase{"OnlyTheLastNameNeedsItsCase", R"(d:\games\Corvane)", R"(d:\games\Corvane)", 0, true},
                       FolderCase{"WrongCaseRefused", R"(D:\games\corvane)", Game, 0, true},
+                      FolderCase{"UnicodeNamesInAnyCase", R"(D:\ИГРЫ\ŠKODA\Corvane)", R"(D:\ИГРЫ\ŠKODA\Corvane)", 0, true},
                       FolderCase{"DriveRootBeeps", R"(D:\)", Game, 1, true},
                       FolderCase{"EmptyBeeps", "", Game, 1, true},
                       FolderCase{"TwoBackslashesBeep", R"(D:\Games\Corvane\\)", Game, 1, true},

@@ -641,7 +641,7 @@ TEST_P(LinkedBackup, IsRefusedAndNothingChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCommands, LinkedBackup, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Uninstall" : "Install"; });
+                         [](const auto& test) { return test.param ? "Uninstall" : "Install"; });
 
 // What a killed copy left (".tarvelle-<pid>-<n>" of a process that is gone) goes at the next
 // command of the mod; one that a running copy owns stays.

@@ -36,6 +36,23 @@ TEST_F(Startup, SecondCopyWarnsAndEndsOnlyItself) {
     EXPECT_FALSE(third.Acquire());      // the running copy still holds its lock
 }
 
+TEST_F(Startup, ProgramFolderOnNoDriveOfThePrefixEndsWithAMessage) {
+    MakeDirs(sb.root + "/zroot");
+    fs::create_directory_symlink(sb.root + "/zroot", sb.prefix + "/dosdevices/z:");
+    sb.exeFolderHost = sb.root + "/elsewhere/tool";
+    MakeDirs(sb.exeFolderHost);
+    sb.RebuildPlatform();
+    ui().Answer(forms::vbOK, "lies on no drive");
+
+    EXPECT_FALSE(Start());
+
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_EQ(ui().shown.back().text,
+              "Tarvelle's folder " + sb.exeFolderHost + " lies on no drive of the Wine prefix " + sb.prefix + ".");
+    EXPECT_EQ(ui().shown.back().style, forms::vbOKOnly | forms::vbCritical);
+    EXPECT_FALSE(Exists(sb.exeFolderHost + "/mods"));
+}
+
 TEST_F(Startup, ProgramFolderAtDriveRootKeepsOnlyTheDrive) {
     sb.exeFolderHost = sb.root + "/d";
     sb.RebuildPlatform();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "TempTree.h"
@@ -35,6 +36,20 @@ TEST(DriveMap, ReadsDosdevicesLinksAndSkipsDeviceEntries) {
     EXPECT_EQ(drives.HostRoot('d'), tree.Host("elsewhere/d"));
     EXPECT_EQ(drives.HostRoot('Z'), "/");
     EXPECT_FALSE(drives.HostRoot('E'));
+}
+
+TEST(DriveMap, PrefixWithoutZStillMapsTheHostRootAsZ) {
+    TempTree tree;
+    tree.Folder("prefix/drive_c");
+    tree.Folder("prefix/dosdevices");
+    fs::create_directory_symlink("../drive_c", tree.Host("prefix/dosdevices/c:"));
+    const auto drives = plat::DriveMap::FromWinePrefix(tree.Host("prefix"));
+    EXPECT_EQ(drives.HostRoot('Z'), "/");
+    EXPECT_EQ(drives.ToWindows(tree.Host("tool")), "Z:" + [&] {
+        std::string win = tree.Host("tool");
+        std::replace(win.begin(), win.end(), '/', '\\');
+        return win;
+    }());
 }
 
 TEST(DriveMap, ReverseMapTakesTheLongestRoot) {

@@ -158,7 +158,10 @@ TEST_F(Listing, ListingFollowsChangesOnDisk) {
 }
 
 TEST(Names, FoldAndWildcardRules) {
-    EXPECT_EQ(plat::FoldUpper("aé_z÷ÿ"), "AÉ_Z÷ÿ");
+    EXPECT_EQ(plat::FoldUpper("aé_z÷ÿ"), "AÉ_Z÷Ÿ");
+    EXPECT_EQ(plat::FoldUpper("škoda игры \xff"), "ŠKODA ИГРЫ \xff");  // a stray byte stays
+    EXPECT_TRUE(plat::EqualsNoCase("ŠKODA", "škoda"));
+    EXPECT_TRUE(plat::EqualsNoCase("ИГРЫ", "игры"));
     EXPECT_TRUE(plat::EqualsNoCase("Übung.TXT", "üBUNG.txt"));
     EXPECT_FALSE(plat::EqualsNoCase("a", "ab"));
     const struct { const char* pattern; const char* name; bool match; } cases[] = {

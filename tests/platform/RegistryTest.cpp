@@ -42,6 +42,18 @@ TEST_F(RegistryFile, ReadsPlainTextValuesWithEscapesInAnyCase) {
     EXPECT_EQ(reg.ReadString("Software\\Kelbrix", "INSTALLPATH"), std::nullopt);
 }
 
+// Wine writes a plain text holding odd characters as hex(1): UTF-16LE, with or without the NUL.
+TEST_F(RegistryFile, Hex1ValuesReadAsTheirText) {
+    auto reg = Write("win32",
+                     "[Software\\\\Kelbrix\\\\Orvanth Corvane\\\\v1.0] 1\n"
+                     "\"WithNul\"=hex(1):43,00,3a,00,5c,00,e9,00,00,00\n"
+                     "\"WithoutNul\"=hex(1):43,00,3a,00,5c,00,\\\n  ac,20\n"
+                     "\"Odd\"=hex(1):43,00,3a\n");
+    EXPECT_EQ(reg.ReadString(GameKey, "WithNul"), "C:\\é");
+    EXPECT_EQ(reg.ReadString(GameKey, "WithoutNul"), "C:\\€");
+    EXPECT_EQ(reg.ReadString(GameKey, "Odd"), std::nullopt);
+}
+
 TEST_F(RegistryFile, A64BitPrefixIsSeenThroughWow6432Node) {
     const std::string body =
         "[Software\\\\Kelbrix\\\\Orvanth Corvane\\\\v1.0] 1\n\"INSTALLPATH\"=\"native\"\n\"OnlyNative\"=\"n\"\n"
@@ -49,7 +61,10 @@ TEST_F(RegistryFile, A64BitPrefixIsSeenThroughWow6432Node) {
     auto reg64 = Write("win64", body);
     EXPECT_EQ(reg64.ReadString(GameKey, "INSTALLPATH"), "32-bit view");
     EXPECT_EQ(reg64.ReadString("software\\kelbrix\\orvanth corvane\\v1.0", "installpath"), "32-bit view");
-    EXPECT_EQ(reg64.ReadString(GameKey, "OnlyNative"), "n");
+    // The 32-bit view's key holds no such value: the default, not the native key's.
+    EXPECT_EQ(reg64.ReadString(GameKey, "OnlyNative"), std::nullopt);
+    auto regOnlyNative = Write("win64", "[Software\\\\Kelbrix\\\\Orvanth Corvane\\\\v1.0] 1\n\"INSTALLPATH\"=\"native\"\n");
+    EXPECT_EQ(regOnlyNative.ReadString(GameKey, "INSTALLPATH"), "native");
     auto reg32 = Write("win32", body);
     EXPECT_EQ(reg32.ReadString(GameKey, "INSTALLPATH"), "native");
 }

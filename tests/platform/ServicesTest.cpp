@@ -21,8 +21,14 @@ TEST(InstanceLock, ASecondLockOnTheSameFileIsRefused) {
     EXPECT_FALSE(second.Acquire());
     first.Release();
     EXPECT_TRUE(second.Acquire());
-    plat::InstanceLock nowhere(tree.Host("missing/folder/x.lock"));
-    EXPECT_FALSE(nowhere.Acquire());
+    // A lock that cannot be made is no other copy; a missing folder is made.
+    plat::InstanceLock nested(tree.Host("missing/folder/x.lock"));
+    EXPECT_TRUE(nested.Acquire());
+    EXPECT_TRUE(nested.Held());
+    tree.File("file", "");
+    plat::InstanceLock impossible(tree.Host("file/x.lock"));
+    EXPECT_TRUE(impossible.Acquire());
+    EXPECT_FALSE(impossible.Held());
 }
 
 TEST(Regional, PlainAndGroupedNumbers) {
@@ -93,7 +99,8 @@ TEST(Platform, FromHostReadsTheEnvironment) {
     std::filesystem::create_directory_symlink("../drive_c", tree.Host("prefix/dosdevices/c:"));
     tree.File("prefix/system.reg", "[Software\\\\Kelbrix] 1\n\"Path\"=\"C:\\\\Games\"\n");
     const std::vector<std::pair<const char*, std::string>> env = {
-        {"WINEPREFIX", tree.Host("prefix")}, {"XDG_CONFIG_HOME", tree.Host("config")}, {"XDG_RUNTIME_DIR", tree.Host("run")}};
+        {"WINEPREFIX", tree.Host("prefix")}, {"XDG_CONFIG_HOME", tree.Host("config")}, {"XDG_RUNTIME_DIR", tree.Host("run")},
+        {"XDG_CACHE_HOME", tree.Host("cache")}};
     std::vector<std::optional<std::string>> saved;
     for (const auto& [name, value] : env) {
         const char* old = std::getenv(name);
@@ -108,6 +115,14 @@ TEST(Platform, FromHostReadsTheEnvironment) {
     EXPECT_TRUE(testsupport::Exists(tree.Host("config/tarvelle/settings.ini")));
     EXPECT_TRUE(host->instance.Acquire());
     EXPECT_TRUE(testsupport::Exists(tree.Host("run/tarvelle-" + std::to_string(::getuid()) + ".lock")));
+    // A prefix without z: still maps Z: over the whole host.
+    EXPECT_EQ(host->files.drives().HostRoot('Z'), "/");
+    // Without a runtime folder the lock is the user's own, in the cache folder.
+    host.reset();
+    ::unsetenv("XDG_RUNTIME_DIR");
+    host = plat::Platform::FromHost();
+    EXPECT_TRUE(host->instance.Acquire());
+    EXPECT_TRUE(testsupport::Exists(tree.Host("cache/tarvelle/tarvelle.lock")));
     const auto exeFolder = std::filesystem::canonical("/proc/self/exe").parent_path().string();
     EXPECT_EQ(host->ExeFolder(), host->files.WindowsPath(exeFolder));
     EXPECT_NE(dynamic_cast<plat::HostShell*>(host->shell.get()), nullptr);

@@ -43,3 +43,14 @@ TEST_F(SettingsFile, ForeignLinesSurviveAndTheWriteIsWhole) {
     EXPECT_EQ(testsupport::ReadFile(Path()), "; hand-written\nnot an entry\n[CV Tarvelle\\Fade]\nSpeed= 3\nIntensity= 200\n");
     EXPECT_EQ(settings.Get("CV Tarvelle", "Fade", "Speed", "?"), " 3");
 }
+
+// A section line ending in CR CR LF, as an editor may leave it, is the same section: a Save
+// changes its entry instead of adding a second section that the next read would not see.
+TEST_F(SettingsFile, SectionLineEndingInCrCrLfIsTheSameSection) {
+    tree.File("config/tarvelle/settings.ini", "[CV Tarvelle\\Fade]\r\r\nIntensity= 100\r\r\n");
+    plat::Settings settings(Path());
+    EXPECT_EQ(settings.Get("CV Tarvelle", "Fade", "Intensity", "?"), " 100");
+    settings.Save("CV Tarvelle", "Fade", "Intensity", " 200");
+    EXPECT_EQ(settings.Get("CV Tarvelle", "Fade", "Intensity", "?"), " 200");
+    EXPECT_EQ(testsupport::ReadFile(Path()), "[CV Tarvelle\\Fade]\nIntensity= 200\n");
+}

@@ -108,6 +108,7 @@ void Sandbox::RebuildPlatform() {
     cfg.settingsHostPath = root + "/config/tarvelle.ini";
     cfg.lockHostPath = root + "/run/tarvelle.lock";
     cfg.exeFolderHostPath = exeFolderHost;
+    cfg.winePrefixHostPath = prefix;
     MakeDirs(root + "/config");
     MakeDirs(root + "/run");
     platform_ = std::make_unique<plat::Platform>(std::move(cfg), std::make_unique<plat::RecordingShell>());
