@@ -85,6 +85,7 @@ protected:
             return line;
         }
         auto* edit = new QPlainTextEdit(parent);
+        edit->setTabChangesFocus(true);   // Tab goes on to the next box, as from a one-line box
         const forms::ScrollBars bars = c.Scroll();
         const bool horizontal = bars == forms::ScrollBars::Horizontal || bars == forms::ScrollBars::Both;
         const bool vertical = bars == forms::ScrollBars::Vertical || bars == forms::ScrollBars::Both;
