@@ -94,9 +94,9 @@ private:
 
 // Every type whose rule the file meets, in type order.
 void Classify(LooseScan& scan, std::size_t i, const std::string& modRoot, const NameIndex& index) {
-    const std::string& listed = scan.files[i];
+    const std::string& listed = scan.ModFiles[i];
     auto add = [&](int type, std::string shown, std::string moved) {
-        scan.types[type].push_back(TypeFile{i, std::move(shown), std::move(moved)});
+        scan.TypeFiles[type].push_back(TypeFile{i, std::move(shown), std::move(moved)});
     };
     auto addListed = [&](int type) { add(type, listed, listed); };
     const std::string ending = Ending(listed, 4);
@@ -159,9 +159,9 @@ const LooseType* TypeByListText(const std::string& text) {
 
 LooseScan ClassifyLooseFiles(const std::string& modRoot) {
     LooseScan scan;
-    scan.files = plat::List(modRoot, plat::vbNormal);
-    const NameIndex index(scan.files);
-    for (std::size_t i = 0; i < scan.files.size(); ++i) Classify(scan, i, modRoot, index);
+    scan.ModFiles = plat::List(modRoot, plat::vbNormal);
+    const NameIndex index(scan.ModFiles);
+    for (std::size_t i = 0; i < scan.ModFiles.size(); ++i) Classify(scan, i, modRoot, index);
     return scan;
 }
 
@@ -173,23 +173,23 @@ MoveCount InstallLooseFiles(const std::string& modRoot, const LooseScan& scan,
 
     // What each listed file may move as, in the order the move takes the types.
     struct Choice { int type; std::size_t k; };
-    std::vector<std::vector<Choice>> choices(scan.files.size());
+    std::vector<std::vector<Choice>> choices(scan.ModFiles.size());
     for (int type : MoveOrder)
-        for (std::size_t k = 0; k < scan.types[type].size(); ++k) choices[scan.types[type][k].file].push_back({type, k});
+        for (std::size_t k = 0; k < scan.TypeFiles[type].size(); ++k) choices[scan.TypeFiles[type][k].file].push_back({type, k});
 
     MoveCount count;
     // Names that differ only in case are two files here; the second must not replace the first.
     std::unordered_set<std::string> movedTo;
-    for (std::size_t i = 0; i < scan.files.size(); ++i) {
+    for (std::size_t i = 0; i < scan.ModFiles.size(); ++i) {
         std::vector<Choice> wanted;
         std::copy_if(choices[i].begin(), choices[i].end(), std::back_inserter(wanted),
                      [&](const Choice& c) { return ticked(c.type, c.k); });
-        const std::string& listed = scan.files[i];
+        const std::string& listed = scan.ModFiles[i];
         // A file gone since the scan is no failure; one of another case in its place is not it.
         if (wanted.empty() || plat::FirstListed(modRoot + listed, plat::vbNormal) != listed) continue;
         auto moveAs = [&](const Choice& c) {
             const std::string folder = modRoot + modMisc::FolderNames[TypeNumber(c.type).target];
-            const std::string& name = scan.types[c.type][c.k].movedName;
+            const std::string& name = scan.TypeFiles[c.type][c.k].movedName;
             std::string key = plat::FoldUpper(folder + name);
             if (movedTo.contains(key) || !MoveInto(modRoot + listed, folder, name)) return false;
             movedTo.insert(std::move(key));

@@ -32,9 +32,9 @@ struct TypeFile {
 };
 
 struct LooseScan {
-    std::vector<std::string> files;                    // plain files of the root, listing order
-    std::array<std::vector<TypeFile>, LastType + 1> types;   // [1..19], by listing order
-    bool Present(int type) const { return !types[type].empty(); }
+    std::vector<std::string> ModFiles;                          // plain files of the root, listing order
+    std::array<std::vector<TypeFile>, LastType + 1> TypeFiles;  // [1..19], each in listing order
+    bool Present(int type) const { return !TypeFiles[type].empty(); }
 };
 
 // Lists the root (a folder path ending in a backslash) and applies every type's rule to every

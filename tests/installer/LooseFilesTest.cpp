@@ -36,15 +36,15 @@ protected:
     using Types = std::vector<std::pair<int, std::string>>;
     static std::map<std::string, Types> ByFile(const installer::LooseScan& scan) {
         std::map<std::string, Types> out;
-        for (const auto& name : scan.files) out[name];
+        for (const auto& name : scan.ModFiles) out[name];
         for (int t = 1; t <= installer::LastType; ++t)
-            for (const auto& f : scan.types[t]) out[scan.files[f.file]].emplace_back(t, f.shown);
+            for (const auto& f : scan.TypeFiles[t]) out[scan.ModFiles[f.file]].emplace_back(t, f.shown);
         return out;
     }
     // Installs with every file ticked except those named.
     installer::MoveCount InstallAllBut(const installer::LooseScan& scan, std::vector<std::pair<int, std::string>> unticked = {}) {
         return installer::InstallLooseFiles(root, scan, [&](int t, std::size_t k) {
-            return std::find(unticked.begin(), unticked.end(), std::pair(t, scan.types[t][k].shown)) == unticked.end();
+            return std::find(unticked.begin(), unticked.end(), std::pair(t, scan.TypeFiles[t][k].shown)) == unticked.end();
         });
     }
     // Every file below the mod folder.
@@ -136,8 +136,8 @@ TEST_F(LooseFilesTest, EveryRuleOnOneRoot) {
     };
     const auto scan = Scan();
     EXPECT_EQ(ByFile(scan), expected);
-    EXPECT_EQ(scan.types[19].front().movedName, "PICTURE.bmp") << "the picture is named after its ODF file";
-    EXPECT_EQ(scan.types[11].front().movedName, "phaser1.odf");
+    EXPECT_EQ(scan.TypeFiles[19].front().movedName, "PICTURE.bmp") << "the picture is named after its ODF file";
+    EXPECT_EQ(scan.TypeFiles[11].front().movedName, "phaser1.odf");
 }
 
 TEST_F(LooseFilesTest, IncludeTestByKind) {
@@ -181,7 +181,7 @@ TEST_F(LooseFilesTest, FirstTickedOdfTypeWins) {
 TEST_F(LooseFilesTest, PicturesTickByTheNameTheScanListed) {
     for (const char* name : {"a.bmp", "a.odf", "a.c.bmp", "a.c.odf"}) Loose(name);
     const auto scan = Scan();
-    ASSERT_EQ(scan.files, (std::vector<std::string>{"a.bmp", "a.c.bmp", "a.c.odf", "a.odf"}));
+    ASSERT_EQ(scan.ModFiles, (std::vector<std::string>{"a.bmp", "a.c.bmp", "a.c.odf", "a.odf"}));
     EXPECT_EQ(InstallAllBut(scan, {{19, "a.bmp"}}).moved, 1);
     EXPECT_EQ(Files(), (std::vector<std::string>{"a.bmp", "a.c.odf", "a.odf", "bitmaps/AdmiralsLog/ShipImages/a.c.bmp"}));
 }
