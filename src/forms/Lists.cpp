@@ -36,6 +36,7 @@ void ListControl::ResetToDesign() {
 void ListControl::InsertAt(int index, const std::string& text) {
     rows_.insert(rows_.begin() + index, text);
     if (listIndex_ >= index) ++listIndex_;   // the same row stays selected
+    RowsEdited(RowOp::Inserted, index);
     RowsChanged({RowOp::Inserted, index});
 }
 
@@ -64,6 +65,7 @@ void ListControl::RemoveItem(int index) {
     if (listIndex_ == index) listIndex_ = -1;
     else if (listIndex_ > index) --listIndex_;
     topIndex_ = std::clamp(topIndex_, 0, std::max(ListCount() - 1, 0));
+    RowsEdited(RowOp::Removed, index);
     RowsChanged({RowOp::Removed, index});
 }
 
@@ -72,6 +74,7 @@ void ListControl::Clear() {
     rows_.clear();
     listIndex_ = -1;
     topIndex_ = 0;
+    RowsEdited(RowOp::Cleared, -1);
     RowsChanged({RowOp::Cleared, -1});
     Selected(-1);
 }
@@ -120,6 +123,37 @@ void ListControl::SetText(const std::string& text) {
     if (it != rows_.end()) SetListIndex(static_cast<int>(it - rows_.begin()));
 }
 
+// ---- CheckListBox ----------------------------------------------------------------------
+
+bool CheckListBox::Checked(int index) const {
+    Touch();
+    return index >= 0 && index < ListCount() && ticks_[index];
+}
+
+void CheckListBox::SetChecked(int index, bool checked) {
+    Touch();
+    if (index < 0 || index >= ListCount() || ticks_[index] == checked) return;
+    SetListIndex(index);
+    // The click's handler may have changed the rows.
+    if (index >= ListCount()) return;
+    ticks_[index] = checked;
+    Changed(Prop::Checked);
+    if (onItemCheck) onItemCheck(index);
+}
+
+void CheckListBox::ResetToDesign() {
+    ListControl::ResetToDesign();
+    ticks_.clear();
+}
+
+void CheckListBox::RowsEdited(RowOp op, int index) {
+    switch (op) {
+        case RowOp::Inserted: ticks_.insert(ticks_.begin() + index, false); break;
+        case RowOp::Removed: ticks_.erase(ticks_.begin() + index); break;
+        case RowOp::Cleared: ticks_.clear(); break;
+    }
+}
+
 // ---- ComboBox --------------------------------------------------------------------------
 
 std::string ComboBox::Text() const {
@@ -130,8 +164,10 @@ std::string ComboBox::Text() const {
 void ComboBox::SetText(const std::string& text) {
     Touch();
     if (IsDropDownList()) {
+        auto it = std::find_if(rows_.begin(), rows_.end(),
+                               [&](const std::string& row) { return plat::EqualsNoCase(row, text); });
         if (text.empty()) SetListIndex(-1);
-        else ListControl::SetText(text);
+        else if (it != rows_.end()) SetListIndex(static_cast<int>(it - rows_.begin()));
         return;
     }
     bool changed = Assign(text_, text);

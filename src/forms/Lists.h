@@ -52,6 +52,8 @@ protected:
     void InsertAt(int index, const std::string& text);
     // The selection was set from code to a row or to none (-1), or the rows were cleared.
     virtual void Selected(int index) {}
+    // A row was inserted or removed at `index`, or every row cleared; before the backend hears.
+    virtual void RowsEdited(RowOp op, int index) {}
 };
 
 class ListBox : public ListControl {
@@ -59,7 +61,26 @@ public:
     using ListControl::ListControl;
 };
 
-// A drop-down combo box whose edit text can differ from its rows.
+// A list box with a tick on each row. A tick that changes, set from code or by the user (a
+// click on its box, or Space), first makes its row current and raises onClick, then is stored
+// and raises onItemCheck(row), which sees the new tick. Setting a tick it has raises nothing.
+class CheckListBox : public ListControl {
+public:
+    using ListControl::ListControl;
+    bool Checked(int index) const;            // false outside the rows
+    void SetChecked(int index, bool checked); // an index outside the rows does nothing
+    std::function<void(int index)> onItemCheck;
+    void ResetToDesign() override;
+
+protected:
+    void RowsEdited(RowOp op, int index) override;   // a row's tick stays with it
+
+private:
+    std::vector<bool> ticks_;
+};
+
+// A drop-down combo box whose edit text can differ from its rows; in the drop-down-list
+// style there is no edit text: the user can only pick a row, and the text is the chosen row's.
 class ComboBox : public ListControl {
 public:
     using ListControl::ListControl;
@@ -67,8 +88,9 @@ public:
     bool IsDropDownList() const { return design().dropDownList; }
     std::string Text() const override;
     // Sets the edit text; a row of exactly that text becomes selected (raising onClick);
-    // raises onChange when the text differs. A drop-down list only chooses: a row's text
-    // selects that row, the empty text clears the choice, any other text changes nothing.
+    // raises onChange when the text differs. A drop-down list only chooses: the first row of
+    // that text in any case is selected, the empty text clears the choice, any other text
+    // changes nothing.
     void SetText(const std::string& text) override;
     std::function<void()> onChange;
     void ResetToDesign() override;

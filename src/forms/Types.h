@@ -34,8 +34,9 @@ class Menu;
 // Forms report: Caption, Geometry (any of Left/Top/Width/Height), Visible, Focus (SetFocus),
 // State (window state), Pointer, Icon, Layered, Opacity (every SetOpacity, also an unchanged
 // level), Repaint (Refresh). Controls report: Caption, Geometry, Enabled, Visible, Focus,
-// Checked (menus), Value (check box, progress bar, slider), Text (text box, combo box edit
-// text), Locked and Selection (text box), Picture, ListIndex, TopIndex, Interval and Enabled
+// Checked (menus, the ticks of a check-box list), Value (check box, progress bar, slider),
+// Text (text box, combo box edit text), Locked and Selection (text box), Picture, ListIndex,
+// TopIndex, Interval and Enabled
 // (timers), Path (folder list), Repaint (Refresh).
 enum class Prop {
     Caption, Geometry, Enabled, Visible, Focus, Checked, Value, Range, Text, Locked, Selection, Picture,

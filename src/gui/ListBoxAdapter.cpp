@@ -83,10 +83,7 @@ protected:
     QListWidget* Make(FormWindow& window, ListBox& c, QWidget* parent) const override {
         QListWidget* view = MakeListView<RowsView<QListWidget>>(parent);
         FormWindow* w = &window;
-        QObject::connect(view, &QListWidget::itemSelectionChanged, view, [w, &c, view] {
-            const int row = SelectedRow(view);
-            if (row >= 0) UserInput(w, c, [&c, row] { c.SetListIndex(row); });
-        });
+        ChooseSelectedRow(w, c, view);
         QObject::connect(view, &QListWidget::itemDoubleClicked, view, [w, &c] {
             if (c.onDblClick) UserInput(w, c, [&c] { c.onDblClick(); });
         });
@@ -96,8 +93,7 @@ protected:
     }
     void Copy(ListBox& c, QListWidget& view) const override {
         if (!RowsInStep(&view, c)) return;
-        const int index = c.ListIndex();
-        if (SelectedRow(&view) != index || (index >= 0 && view.currentRow() != index)) view.setCurrentRow(index);
+        ShowChosenRow(c, view);
         if (view.verticalScrollBar()->value() != c.TopIndex()) ScrollTo(&view, c.TopIndex());
     }
     void ApplyRows(ListBox& c, QListWidget& view, forms::RowChange change) const override {

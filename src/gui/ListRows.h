@@ -47,6 +47,12 @@ int SelectedRow(const QListWidget* view);
 
 void ScrollTo(QListWidget* view, int top);
 
+class FormWindow;
+// A row the user selects becomes the list's chosen row (raising its click).
+void ChooseSelectedRow(FormWindow* window, forms::ListControl& c, QListWidget* view);
+// The chosen row of the model, shown selected and current.
+void ShowChosenRow(const forms::ListControl& c, QListWidget& view);
+
 // A single-selection list view with rows of kRowPx, scrolling by rows.
 template <class View = QListWidget>
 View* MakeListView(QWidget* parent);

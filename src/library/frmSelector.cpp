@@ -11,6 +11,7 @@
 #include "audit/frmOdfChecker.h"
 #include "common/modMisc.h"
 #include "forms/Forms.h"
+#include "installer/frmInstaller.h"
 #include "library/PassOver.h"
 #include "library/Program.h"
 #include "library/frmChangeCVDir.h"
@@ -71,6 +72,7 @@ FrmSelector::FrmSelector()
     menuQuit.onClick = [this] { menuQuit_Click(); };
     modChangeCVDirectory.onClick = [this] { modChangeCVDirectory_Click(); };
     menuManagerCheckInstalledMods.onClick = [this] { menuManagerCheckInstalledMods_Click(); };
+    menuManagerFileInstaller.onClick = [this] { menuManagerFileInstaller_Click(); };
     menuModOpenOdfChecker.onClick = [this] { menuModOpenOdfChecker_Click(); };
     menuModEdit.onClick = [this] { menuModEdit_Click(); };
     WireCurrentModCommands();
@@ -371,6 +373,10 @@ void FrmSelector::menuHelpChanges_Click() {
 
 void FrmSelector::menuManagerCheckInstalledMods_Click() {
     modMisc::OpenToolWindow(frmInstalledMods(), menuManagerCheckInstalledMods);
+}
+
+void FrmSelector::menuManagerFileInstaller_Click() {
+    modMisc::OpenToolWindow(installer::frmInstaller(), menuManagerFileInstaller);
 }
 
 void FrmSelector::menuModOpenOdfChecker_Click() {

@@ -174,6 +174,7 @@ private:
     void menuHelpAbout_Click();
     void menuHelpViewReadme_Click();
     void menuHelpChanges_Click();
+    void menuManagerFileInstaller_Click();
     void menuModOpenOdfChecker_Click();
 
     // frmSelectorLaunch.cpp

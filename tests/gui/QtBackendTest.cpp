@@ -22,6 +22,8 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -626,6 +628,80 @@ TEST_F(QtTextBoxTest, TheUsersSelectionAndTypingReachTheModelAndALockedBoxRefuse
     EXPECT_EQ(form.txtLocked.Text(), "fixed");
     form.txtLocked.SetLocked(false);
     EXPECT_FALSE(locked->isReadOnly());
+}
+
+}  // namespace
+
+namespace {
+
+// A check-box list on the real widgets.
+class TicksForm : public Form {
+public:
+    TicksForm() : Form("frmTicks", Design().Caption("Ticks").At(1500, 1200, 4500, 3000)) {
+        lstTicks.onClick = [this] { log.push_back("click " + std::to_string(lstTicks.ListIndex())); };
+        lstTicks.onItemCheck = [this](int row) {
+            log.push_back("check " + std::to_string(row) + (lstTicks.Checked(row) ? " on" : " off"));
+            if (refuse) lstTicks.SetChecked(row, false);
+        };
+    }
+    CheckListBox lstTicks{*this, "lstTicks", Design().At(150, 150, 2400, 1500)};
+    std::vector<std::string> log;
+    bool refuse = false;
+
+protected:
+    void Form_Load() override {
+        for (const char* row : {"Alpha", "Beta", "Gamma"}) lstTicks.AddItem(row);
+    }
+};
+
+class QtListsTest : public ::testing::Test {
+protected:
+    QtListsTest() {
+        App().SetBackend(QtEnvironment::backend.get());
+        form.Show();
+        QCoreApplication::processEvents();
+        view = WidgetOf<QListWidget>(form.lstTicks);
+    }
+    ~QtListsTest() override {
+        form.Unload();
+        QCoreApplication::processEvents();
+    }
+    QPoint BoxOf(int row) const {
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.rect = view->visualItemRect(view->item(row));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        return view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view).center();
+    }
+    std::vector<bool> Shown() const {
+        std::vector<bool> out;
+        for (int r = 0; r < view->count(); ++r) out.push_back(view->item(r)->checkState() == Qt::Checked);
+        return out;
+    }
+
+    testsupport::Sandbox sandbox;
+    TicksForm form;
+    QListWidget* view = nullptr;
+};
+
+TEST_F(QtListsTest, ABoxClickedOrSpaceAsksTheModelWhichDecides) {
+    ASSERT_NE(view, nullptr);
+    form.lstTicks.SetChecked(0, true);
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
+    form.log.clear();
+
+    Click(view->viewport(), BoxOf(1));
+    EXPECT_TRUE(form.lstTicks.Checked(1));
+    EXPECT_EQ(form.log.back(), "check 1 on");
+    EXPECT_EQ(form.lstTicks.ListIndex(), 1);
+    Key(view, Qt::Key_Space, " ");
+    EXPECT_FALSE(form.lstTicks.Checked(1));
+    EXPECT_EQ(form.log.back(), "check 1 off");
+
+    form.refuse = true;
+    Click(view->viewport(), BoxOf(2));
+    EXPECT_FALSE(form.lstTicks.Checked(2));
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
 }
 
 }  // namespace
