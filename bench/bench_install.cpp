@@ -57,6 +57,7 @@ public:
     std::function<void()> ReadyToInstall() {
         auto& tool = Tool();
         sb.backend.Answer(forms::vbYes, "Do you want to install it?");
+        if (fs::exists(Backup())) sb.backend.Answer(forms::vbYes, "is already installed");
         return [&tool] { tool.cmdInstallMod.Click(); };
     }
     std::function<void()> ReadyToUninstall() {
@@ -89,6 +90,10 @@ public:
     }
     void CpUninstall() { Cp(cpBackup, sb.gameHost); }
     void CpForgetBackup() { fs::remove_all(cpBackup); }
+    std::string Backup() const { return sb.Mods(std::string(ModName) + "/Backup"); }
+    // Files past the uninstall's table of 10000 keep their backups, and the mod stays
+    // installed: each run starts afresh without them (the game has its files back already).
+    void ToolForgetBackup() { fs::remove_all(Backup()); }
 
     testsupport::Sandbox sb;
     std::vector<std::string> rels;
@@ -132,8 +137,10 @@ int main(int argc, char** argv) {
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (const Size& size : sizes) {
         World w(size.files, size.bytes);
-        const auto nothing = [] {};
-        const double toolInstall = Best(runs, [&] { return w.ReadyToInstall(); }, [&] { w.ReadyToUninstall()(); });
+        const double toolInstall = Best(runs, [&] { return w.ReadyToInstall(); }, [&] {
+            w.ReadyToUninstall()();
+            w.ToolForgetBackup();
+        });
         const double cpInstall = Best(
             runs, [&] { return std::function<void()>([&] { w.CpInstall(); }); },
             [&] {
@@ -143,7 +150,7 @@ int main(int argc, char** argv) {
         const double toolUninstall = Best(runs, [&] {
             w.ReadyToInstall()();
             return w.ReadyToUninstall();
-        }, nothing);
+        }, [&] { w.ToolForgetBackup(); });
         const double cpUninstall = Best(runs, [&] {
             w.CpInstall();
             return std::function<void()>([&] { w.CpUninstall(); });

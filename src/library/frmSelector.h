@@ -231,7 +231,7 @@ private:
     void CopyModIntoGame(Places& places);
     bool InstallFile(Places& places, const ModFile& f, bool byMoving);
     void RemoveEmptyInstallFolders(Places& places);
-    void RemoveEmptyGameFolder(int entry);
+    void RemoveEmptyGameFolders();
     void FillModFileList(const std::vector<ModFile>& files);
     void DeleteModFilesFromGame(Places& places);
     bool RestoreBackups(Places& places, bool mayMove);  // false: one failed

@@ -69,11 +69,19 @@ class FrmSelector::KnownFolders {
 public:
     KnownFolders(const std::string& base, bool noLinks) {
         folders_[modMisc::FolderCount] = Folder::Open(plat::Files(), base);
-        for (int i = 1; i < modMisc::FolderCount; ++i)
-            folders_[i] = folders_[ParentEntries()[i]].Sub(LastPart(Entry(i)), noLinks);
+        modMisc::ForEachKnownFolder([&](int i, const std::string& entry) {
+            if (i != modMisc::FolderCount) folders_[i] = folders_[ParentEntries()[i]].Sub(LastPart(entry), noLinks);
+        });
     }
     Folder& operator[](int entry) { return folders_[entry]; }
     Folder& Root() { return folders_[modMisc::FolderCount]; }
+    // Children before parents, so that only folders that are empty go. Each is closed first.
+    void RemoveEmptySubFolders() {
+        modMisc::ForEachKnownSubFolderChildrenFirst([&](int i, const std::string& entry) {
+            folders_[i] = Folder();
+            plat::RmDir(Root().WinPath(entry));
+        });
+    }
     // Temporary files a crash left behind go before the command writes anything here.
     void RemoveDebris() {
         for (Folder& f : folders_)
@@ -91,9 +99,10 @@ struct FrmSelector::Places {
         : game(gameFolder, false), mod(modFolder, true), backup(modFolder + "\\Backup", true) {
         game.RemoveDebris();
         backup.RemoveDebris();
-        for (int i = 1; i <= modMisc::FolderCount; ++i)
+        modMisc::ForEachKnownFolder([&](int i, const std::string&) {
             for (std::string& name : mod[i].PlainFiles())
                 if (name != "ModInfo.txt") files.push_back({i, std::move(name)});
+        });
         if (auto list = plat::Files().ReadFile(backup.Root(), AddedList)) {
             std::size_t start = 0;
             while (start < list->size()) {
@@ -257,11 +266,11 @@ void FrmSelector::lstModsDblClick() {
 }
 
 void FrmSelector::MakeInstallFolders(const std::string& mod) {
-    for (int i = 1; i <= modMisc::FolderCount; ++i) {
-        plat::MkDir(mod + "\\Backup\\" + Entry(i));
-        const std::string game = CVDirectory + "\\" + Entry(i);
+    modMisc::ForEachKnownFolder([&](int, const std::string& entry) {
+        plat::MkDir(mod + "\\Backup\\" + entry);
+        const std::string game = CVDirectory + "\\" + entry;
         if (plat::List(game, plat::vbDirectory).empty()) plat::MkDir(game);
-    }
+    });
 }
 
 // Before the first game file is replaced, the list of the files the game does not have: a
@@ -340,14 +349,13 @@ bool FrmSelector::InstallFile(Places& places, const ModFile& f, bool byMoving) {
 
 // Children before parents, so that only folders that are empty go.
 void FrmSelector::RemoveEmptyInstallFolders(Places& places) {
-    for (int i = modMisc::FolderCount - 1; i >= 1; --i) {
-        places.backup[i] = Folder();  // a folder still open can go all the same; closed for tidiness
-        plat::RmDir(places.backup.Root().WinPath(Entry(i)));
-        RemoveEmptyGameFolder(i);
-    }
+    places.backup.RemoveEmptySubFolders();
+    RemoveEmptyGameFolders();
 }
 
-void FrmSelector::RemoveEmptyGameFolder(int entry) { plat::RmDir(CVDirectory + "\\" + Entry(entry)); }
+void FrmSelector::RemoveEmptyGameFolders() {
+    modMisc::ForEachKnownSubFolderChildrenFirst([&](int, const std::string& entry) { plat::RmDir(CVDirectory + "\\" + entry); });
+}
 
 // ---- Uninstall ----------------------------------------------------------------------------
 
@@ -395,8 +403,7 @@ void FrmSelector::UninstallSelectedMod() {
         // After a failed restore every backup stays: deleting them would take the one that failed.
         if (allRestored) DeleteBackups(places);
         // What an unfinished install made and left empty goes, as its last step would have done.
-        if (places.Marked(Unfinished))
-            for (int i = modMisc::FolderCount - 1; i >= 1; --i) RemoveEmptyGameFolder(i);
+        if (places.Marked(Unfinished)) RemoveEmptyGameFolders();
         RemoveBackupFolder(places);
     }
 
@@ -445,7 +452,7 @@ bool FrmSelector::RestoreBackups(Places& places, bool mayMove) {
     auto& files = plat::Files();
     bool all = true;
     auto next = places.files.begin();
-    for (int i = 1; i <= modMisc::FolderCount; ++i) {
+    modMisc::ForEachKnownFolder([&](int i, const std::string&) {
         SetProgress(i, 79.0 * 2);  // 0 to 50 over the 79 folders
         for (; next != places.files.end() && next->entry == i; ++next) {
             const ModFile& f = *next;
@@ -465,7 +472,7 @@ bool FrmSelector::RestoreBackups(Places& places, bool mayMove) {
                 if (!files.CopyOver(backup, name, game, target) && backup.HasFile(name)) all = false;
             });
         }
-    }
+    });
     return all;
 }
 
@@ -478,10 +485,7 @@ void FrmSelector::DeleteBackups(Places& places) {
             plat::Files().Delete(places.backup[f.entry], std::string(saved->name));
     }
     // Once, after the last backup is gone, instead of after each file: the same folders go.
-    for (int i = modMisc::FolderCount - 1; i >= 1; --i) {
-        places.backup[i] = Folder();
-        plat::RmDir(places.backup.Root().WinPath(Entry(i)));
-    }
+    places.backup.RemoveEmptySubFolders();
 }
 
 // Backup goes once it holds nothing but our own files, and they only with it: while a backup

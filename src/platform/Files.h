@@ -126,7 +126,8 @@ public:
     bool CopyNew(const Folder& from, const std::string& name, Folder& to, const std::string& newName);
     // A copy over a file, through a temporary file renamed over it (FileCopy).
     bool CopyOver(const Folder& from, const std::string& name, Folder& to, const std::string& target);
-    // A rename to a name that nothing holds; fails between two devices.
+    // A rename to a name that nothing holds; fails between two devices. A link to a file
+    // moves as the link.
     bool MoveNew(Folder& from, const std::string& name, Folder& to, const std::string& newName);
     // A rename over a file (MoveReplace).
     bool MoveOver(Folder& from, const std::string& name, Folder& to, const std::string& target);

@@ -34,6 +34,14 @@ std::optional<struct stat> PlainFileAt(int folder, const std::string& name) {
     return st && S_ISREG(st->st_mode) ? st : std::nullopt;
 }
 
+// What a rename may take along: a plain file, or a link to one, which moves as the link it
+// is (a game's own link goes into Backup and comes back unchanged).
+bool MovableAt(int folder, const std::string& name) {
+    auto st = StatAt(folder, name, false);
+    if (st && S_ISLNK(st->st_mode)) st = StatAt(folder, name, true);
+    return st && S_ISREG(st->st_mode);
+}
+
 // Windows would write there: nothing yet, or a plain file without the read-only attribute.
 bool MayReplaceAt(int folder, const std::string& name) {
     if (folder < 0) return false;
@@ -232,7 +240,7 @@ bool FileSystem::CopyOver(const Folder& from, const std::string& name, Folder& t
 
 bool FileSystem::MoveNew(Folder& from, const std::string& name, Folder& to, const std::string& newName) {
     if (beforeMove && !beforeMove(from.WinPath(name), to.WinPath(newName))) return false;
-    if (!to.IsOpen() || !PlainFileAt(from.fd_, name) || !RenameNoReplaceAt(from.fd_, name, to.fd_, newName)) return false;
+    if (!to.IsOpen() || !MovableAt(from.fd_, name) || !RenameNoReplaceAt(from.fd_, name, to.fd_, newName)) return false;
     from.Removed(name);
     to.Added(newName);
     return true;
@@ -240,7 +248,7 @@ bool FileSystem::MoveNew(Folder& from, const std::string& name, Folder& to, cons
 
 bool FileSystem::MoveOver(Folder& from, const std::string& name, Folder& to, const std::string& target) {
     if (beforeMove && !beforeMove(from.WinPath(name), to.WinPath(target))) return false;
-    if (!PlainFileAt(from.fd_, name) || !MayReplaceAt(to.fd_, target) ||
+    if (!MovableAt(from.fd_, name) || !MayReplaceAt(to.fd_, target) ||
         ::renameat(from.fd_, name.c_str(), to.fd_, target.c_str()) != 0)
         return false;
     from.Removed(name);

@@ -598,6 +598,10 @@ TEST_F(Install, LinksInAModArePassedOver) {
     Mod("Alpha/odf/ships/a.odf", "mod a");
     fs::create_symlink(sb.root + "/outside/b.odf", sb.Mods("Alpha/odf/ships/b.odf"));
     fs::create_directory_symlink(sb.root + "/outside/weapons", sb.Mods("Alpha/odf/weapons"));
+    // The game's own link is the user's: it goes into Backup as it is and comes back unchanged.
+    WriteFile(sb.root + "/outside/c.odf", "outside c");
+    fs::create_symlink(sb.root + "/outside/c.odf", sb.Game("odf/ships/c.odf"));
+    Mod("Alpha/odf/ships/c.odf", "mod c");
     const auto gameBefore = GameNow();
     ASSERT_TRUE(Start());
 
@@ -605,7 +609,10 @@ TEST_F(Install, LinksInAModArePassedOver) {
     EXPECT_EQ(Game("odf/ships/a.odf"), "mod a");
     EXPECT_EQ(Game("odf/ships/b.odf"), "game b");
     EXPECT_FALSE(Exists(sb.Game("odf/weapons/w.odf")));
+    EXPECT_EQ(Game("odf/ships/c.odf"), "mod c");
+    EXPECT_EQ(ReadFile(sb.root + "/outside/c.odf"), "outside c");
     PressUninstall("Alpha");
+    EXPECT_EQ(fs::read_symlink(sb.Game("odf/ships/c.odf")), sb.root + "/outside/c.odf");
 
     EXPECT_EQ(GameNow(), gameBefore);
     EXPECT_FALSE(Installed("Alpha"));
