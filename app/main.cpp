@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     gui::QtBackend backend(argc, argv);
     auto platform = plat::Platform::FromHost();
     plat::SetHost(platform.get());
+    const auto icon = plat::ProgramIcon();
+    backend.SetDefaultIcon(icon.get());
     forms::App().SetBackend(&backend);
     try {
         library::Start();

@@ -85,6 +85,10 @@ void Control::Refresh() {
 
 // ---- Buttons and boxes -----------------------------------------------------------------
 
+void Label::Click() {
+    if (Enabled()) Raise(onClick);
+}
+
 void CommandButton::Click() {
     if (Enabled()) Raise(onClick);
 }

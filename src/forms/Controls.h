@@ -60,6 +60,29 @@ private:
 class Label : public Control {
 public:
     using Control::Control;
+    void Click();                // what a click on it does: raises onClick when enabled
+    std::function<void()> onClick;
+};
+
+// A label that looks like a link: blue, underlined, with a hand-shaped pointer over it.
+class LinkLabel : public Label {
+public:
+    using Label::Label;
+};
+
+// A straight line along the longer side of its box; the shorter side is its thickness
+// (At(120, 2460, 5490, 15) is a horizontal line one pixel thick). Etched: a sunken
+// separator, dark over light; Shadow and Highlight: a plain line in that shade.
+class Line : public Control {
+public:
+    enum class Shade { Etched, Shadow, Highlight };
+    Line(Form& f, std::string name, Design d, Shade shade = Shade::Etched)
+        : Control(f, std::move(name), std::move(d)), shade_(shade) {}
+    Shade shade() const { return shade_; }
+    bool Horizontal() const { return design().width >= design().height; }
+
+private:
+    Shade shade_;
 };
 
 class Frame : public Control {

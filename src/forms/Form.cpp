@@ -93,7 +93,8 @@ bool Form::UnloadAs(int unloadMode) {
 void Form::Show(ShowMode mode) {
     Load();
     if (!loaded_) return;   // Form_Load unloaded it again
-    if (Assign(visible_, true)) Changed(Prop::Visible);
+    // Showing a window that is shown already brings it to the front.
+    Changed(Assign(visible_, true) ? Prop::Visible : Prop::Focus);
     RaiseActivate();
     if (mode != ShowMode::Modal) return;
     modal_ = true;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QIcon>
+#include <QPixmap>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -101,6 +103,11 @@ QtBackend::QtBackend(int& argc, char** argv) : app_(std::make_unique<QApplicatio
     SetAfterUserActions([this] {
         if (!retired_.empty()) QTimer::singleShot(0, app_.get(), [this] { BuryWindows(); });
     });
+}
+
+void QtBackend::SetDefaultIcon(const plat::Picture* icon) {
+    const auto* image = icon ? static_cast<const QImage*>(icon->Image()) : nullptr;
+    QApplication::setWindowIcon(image ? QIcon(QPixmap::fromImage(*image)) : QIcon());
 }
 
 QtBackend::~QtBackend() {

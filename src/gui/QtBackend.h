@@ -16,6 +16,8 @@ class QApplication;
 class QEventLoop;
 class QWidget;
 
+namespace plat { class Picture; }
+
 namespace gui {
 
 class FormWindow;
@@ -30,6 +32,8 @@ public:
 
     // Runs the event loop until the program ends (End, or no form left loaded).
     int Exec();
+    // The icon of every window that is given none of its own.
+    void SetDefaultIcon(const plat::Picture* icon);
 
     // The window of a loaded form, null when it is not loaded (tests look at widgets).
     static FormWindow* WindowOf(const forms::Form& f);

@@ -26,6 +26,9 @@ public:
                          "a file called ModInfo.txt, but it is not needed. A picture can also be included in the mod "
                          "(like a banner) although that isn't needed either.")
             .At(1050, 1125, 3885, 1380)};
+    // An etched separator: a dark line over a light one.
+    forms::Line Line1{*this, "Line1", Design().At(120, 2535, 5490, 15), forms::Line::Shade::Shadow};
+    forms::Line Line2{*this, "Line2", Design().At(120, 2550, 5490, 15), forms::Line::Shade::Highlight};
     forms::CommandButton cmdOK{*this, "cmdOK", Design().Caption("OK").At(4245, 2625, 1260, 405).Default()};
 
 protected:

@@ -157,6 +157,7 @@ FrmReadme& frmReadme() { return forms::Instance<FrmReadme>(); }
 
 FrmReadme::FrmReadme() : Form("frmReadme", Design().Caption("View Readme").At(4500, 3000, 6330, 3390)) {
     lstChoices.onClick = [this] { lstChoices_Click(); };
+    lblEmail.onClick = [this] { lblEmail_Click(); };
 }
 
 std::string FrmReadme::TopicText(const std::string& title) {

@@ -17,12 +17,10 @@ public:
     forms::ListBox lstChoices{*this, "lstChoices", Design().At(60, 60, 6195, 1620)};
     forms::Label lblDisplay{*this, "lblDisplay", Design().At(60, 1740, 6225, 1605)};
     // Lies over the address in the top line of the bug-report text.
-    forms::Label lblEmail{*this, "lblEmail", Design().At(3060, 1740, 2115, 195).Hidden()};
+    forms::LinkLabel lblEmail{*this, "lblEmail", Design().At(3060, 1740, 2115, 195).Hidden()};
 
     // The text a topic shows, by its title; empty for a title that is no topic.
     static std::string TopicText(const std::string& title);
-
-    void lblEmail_Click();
 
 protected:
     void Form_Load() override;
@@ -30,6 +28,7 @@ protected:
 
 private:
     void lstChoices_Click();
+    void lblEmail_Click();
 };
 
 FrmReadme& frmReadme();

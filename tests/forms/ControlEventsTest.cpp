@@ -116,6 +116,16 @@ TEST_F(FormsTest, ButtonPressRunsOnlyWhenEnabled) {
     EXPECT_EQ(form.DefaultButton(), &form.cmdOK);
 }
 
+TEST_F(FormsTest, LabelClickRunsOnlyWhenEnabled) {
+    forms::LinkLabel link{form, "lblLink", forms::Design().Caption("mail@example.org")};
+    int clicks = 0;
+    link.onClick = [&] { ++clicks; };
+    link.Click();
+    link.SetEnabled(false);
+    link.Click();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(FormsTest, MenusKeepDeclarationOrderAndParents) {
     EXPECT_EQ(form.MenuBar(), (std::vector<forms::Menu*>{&form.mnuFile, &form.mnuHelp}));
     EXPECT_EQ(form.mnuFile.Items(), (std::vector<forms::Menu*>{&form.mnuOpen, &form.mnuSep, &form.mnuRecent}));

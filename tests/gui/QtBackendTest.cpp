@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -35,6 +36,12 @@
 #include "gui/Controls.h"
 #include "gui/FormWindow.h"
 #include "gui/QtBackend.h"
+#include "library/Program.h"
+#include "library/frmAbout.h"
+#include "library/frmChanges.h"
+#include "library/frmOptions.h"
+#include "library/frmReadme.h"
+#include "library/frmSelector.h"
 #include "support/Sandbox.h"
 
 // Qt's own hook for test key presses (QtTest's key clicks use it): the focused widget may
@@ -628,6 +635,86 @@ TEST_F(QtTextBoxTest, TheUsersSelectionAndTypingReachTheModelAndALockedBoxRefuse
     EXPECT_EQ(form.txtLocked.Text(), "fixed");
     form.txtLocked.SetLocked(false);
     EXPECT_FALSE(locked->isReadOnly());
+}
+
+TEST_F(QtBackendTest, ShowingAShownWindowBringsItToTheFront) {
+    ToolForm tool;
+    tool.Show();
+    QCoreApplication::processEvents();
+    form.SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), window);
+    tool.Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), gui::QtBackend::WindowOf(tool));
+    tool.Unload();
+}
+
+class LinkForm : public Form {
+public:
+    LinkForm() : Form("frmLink", Design().Caption("Links").At(1500, 1200, 3000, 1500)) {
+        lblLink.onClick = [this] { ++linkClicks; };
+        lblPlain.onClick = [this] { ++plainClicks; };
+    }
+    LinkLabel lblLink{*this, "lblLink", Design().Caption("mail@example.org").At(150, 150, 1800, 195)};
+    Label lblPlain{*this, "lblPlain", Design().Caption("plain").At(150, 450, 1800, 195)};
+    Line linSeparator{*this, "linSeparator", Design().At(150, 900, 2700, 30)};
+    Line linDark{*this, "linDark", Design().At(150, 1050, 2700, 15), Line::Shade::Shadow};
+    int linkClicks = 0, plainClicks = 0;
+};
+
+TEST_F(QtBackendTest, LinkLabelsLookLikeLinksAndLabelsTakeClicks) {
+    LinkForm links;
+    links.Show();
+    QCoreApplication::processEvents();
+    auto* link = WidgetOf<QLabel>(links.lblLink);
+    auto* plain = WidgetOf<QLabel>(links.lblPlain);
+    ASSERT_TRUE(link && plain);
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(plain->font().underline());
+    Click(link, {5, 5});
+    Click(plain, {5, 5});
+    EXPECT_EQ(links.linkClicks, 1);
+    EXPECT_EQ(links.plainClicks, 1);
+    links.lblLink.SetEnabled(false);
+    Click(link, {5, 5});
+    EXPECT_EQ(links.linkClicks, 1) << "a disabled label takes no click";
+
+    auto* separator = WidgetOf<QFrame>(links.linSeparator);
+    ASSERT_NE(separator, nullptr);
+    EXPECT_EQ(separator->frameShape(), QFrame::HLine);
+    EXPECT_EQ(separator->geometry(), QRect(10, 60, 180, 2));
+    ASSERT_NE(WidgetOf<QFrame>(links.linDark), nullptr);
+    EXPECT_EQ(WidgetOf<QFrame>(links.linDark)->height(), 1);
+    links.Unload();
+}
+
+// The whole tool on Qt: the options, help, About and Changes windows open as real windows
+// with the tool's icon.
+TEST(QtToolWindowsTest, OptionsHelpAboutAndChangesOpen) {
+    testsupport::Sandbox sb;
+    library::NewRun();
+    App().SetBackend(QtEnvironment::backend.get());
+    library::Start();
+    library::FrmSelector& main = library::frmSelector();
+    for (Menu* item : {&main.menuManagerOptions, &main.menuHelpViewReadme, &main.menuHelpAbout, &main.menuHelpChanges})
+        item->Click();
+    QCoreApplication::processEvents();
+    for (Form* f : std::initializer_list<Form*>{&library::frmOptions(), &library::frmReadme(), &library::frmAbout(),
+                                                &library::frmChanges()}) {
+        gui::FormWindow* w = gui::QtBackend::WindowOf(*f);
+        ASSERT_NE(w, nullptr) << f->Name();
+        EXPECT_TRUE(w->isVisible()) << f->Name();
+        EXPECT_FALSE(w->windowIcon().isNull()) << f->Name();
+        f->Unload();
+    }
+    EXPECT_EQ(WidgetOf<QLabel>(library::frmAbout().lblVersion), nullptr) << "unloaded";
+    // The main window's own closing ends the program: its windows and those it loaded hidden
+    // are taken from the screen without their closing handlers.
+    for (Form* f : App().LoadedForms()) QtEnvironment::backend->FormUnloaded(*f);
+    QCoreApplication::processEvents();
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(HelpWindowsTest, TheMailLabelBelongsToTheBugReportOnly) {
     EXPECT_EQ(readme().lblDisplay.Caption().rfind("Please send a bug report or suggestion to bugs@corvane.example.net. If", 0),
               0u);
 
-    readme().lblEmail_Click();
+    readme().lblEmail.Click();
     EXPECT_EQ(sb.shell().opened, (std::vector<std::string>{"mailto:bugs@corvane.example.net"}));
 
     Choose("Find Modified/New files");
