@@ -265,7 +265,10 @@ void QtBackend::PopupMenu(Menu& menu, Menu* defaultItem) {
     if (popup) popup->setDefaultAction(nullptr);
 }
 
-void QtBackend::DoEvents() { QCoreApplication::processEvents(); }
+void QtBackend::DoEvents() {
+    if (!paintHold_) paintHold_ = std::make_unique<PaintHold>();
+    paintHold_->ProcessEvents();
+}
 
 void QtBackend::LockUpdates(Form* f) {
     QWidget* window = f ? WindowOf(*f) : nullptr;

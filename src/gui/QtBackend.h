@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include "forms/Forms.h"
+#include "gui/PaintHold.h"
 
 class QApplication;
 class QEventLoop;
@@ -65,6 +66,7 @@ private:
     QWidget* DialogParent() const;
 
     std::unique_ptr<QApplication> app_;
+    std::unique_ptr<PaintHold> paintHold_;
     std::map<forms::Form*, QEventLoop*> modalLoops_;
     QPointer<QWidget> locked_;
     // Windows of unloaded forms, deleted once no user action is running.
