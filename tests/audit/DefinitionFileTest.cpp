@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "audit/DefinitionFile.h"
-#include "library/Tool.h"
+#include "support/ToolTest.h"
 #include "platform/Platform.h"
 
 using namespace testsupport;

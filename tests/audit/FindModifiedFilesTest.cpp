@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "audit/frmFindModifiedFiles.h"
-#include "library/Tool.h"
+#include "support/ToolTest.h"
 #include "platform/Platform.h"
 
 using namespace testsupport;

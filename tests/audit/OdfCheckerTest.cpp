@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "audit/frmOdfChecker.h"
-#include "library/Tool.h"
+#include "support/ToolTest.h"
 
 using namespace testsupport;
 using audit::FrmOdfChecker;

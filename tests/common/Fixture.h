@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/modMisc.h"
+#include "support/Rows.h"
 #include "support/Sandbox.h"
 
 namespace commontest {
@@ -50,11 +51,7 @@ protected:
 
     forms::HeadlessBackend& ui() { return sb.backend; }
 
-    static std::vector<std::string> Rows(const forms::ListControl& list) {
-        std::vector<std::string> out;
-        for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
-        return out;
-    }
+    static std::vector<std::string> Rows(const forms::ListControl& list) { return testsupport::Rows(list); }
     static void Fill(forms::ListControl& list, const std::vector<std::string>& rows) {
         list.Clear();
         for (const auto& r : rows) list.AddItem(r);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/Headless.h"
+#include "support/Rows.h"
 
 namespace formstest {
 
@@ -83,11 +84,7 @@ protected:
         forms::App().SetBackend(nullptr);
     }
 
-    static std::vector<std::string> Rows(const forms::ListControl& l) {
-        std::vector<std::string> out;
-        for (int i = 0; i < l.ListCount(); ++i) out.push_back(l.List(i));
-        return out;
-    }
+    static std::vector<std::string> Rows(const forms::ListControl& l) { return testsupport::Rows(l); }
 
     RecordingBackend ui;
     TestForm form;

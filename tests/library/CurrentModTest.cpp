@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/modMisc.h"
-#include "library/Tool.h"
+#include "support/ToolTest.h"
 
 namespace fs = std::filesystem;
 using namespace testsupport;

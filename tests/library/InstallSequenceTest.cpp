@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "library/Tool.h"
+#include "support/ToolTest.h"
 #include "platform/Files.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <map>
 
-#include "library/StartupFixture.h"
+#include "support/LibraryTest.h"
 
 namespace fs = std::filesystem;
 using namespace testsupport;

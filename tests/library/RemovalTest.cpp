@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "library/Tool.h"
+#include "support/ToolTest.h"
 
 namespace fs = std::filesystem;
 using namespace testsupport;

@@ -5,7 +5,7 @@
 
 #include "TempTree.h"
 #include "platform/Drives.h"
-#include "support/Sandbox.h"
+#include "support/PlatformSandbox.h"
 
 namespace fs = std::filesystem;
 using platformtest::TempTree;
@@ -74,7 +74,7 @@ TEST(DriveMap, ReverseMapTakesTheLongestRoot) {
 }
 
 TEST(DriveMap, ExecutableAtADriveRootGivesThreeCharacters) {
-    testsupport::Sandbox box;
+    testsupport::PlatformSandbox box;
     box.exeFolderHost = box.root + "/d";
     box.RebuildPlatform();
     EXPECT_EQ(box.platform().ExeFolder(), "D:\\");

@@ -3,7 +3,7 @@
 
 #include "TempTree.h"
 #include "platform/LineReader.h"
-#include "support/Sandbox.h"
+#include "support/HostFiles.h"
 
 using Lines = std::vector<std::string>;
 

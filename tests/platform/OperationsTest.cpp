@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "TempTree.h"
-#include "support/Sandbox.h"
+#include "support/HostFiles.h"
 
 namespace fs = std::filesystem;
 using testsupport::Exists;

@@ -2,7 +2,7 @@
 
 #include "TempTree.h"
 #include "platform/Registry.h"
-#include "support/Sandbox.h"
+#include "support/PlatformSandbox.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST_F(RegistryFile, MissingOrBrokenFilesGiveNothing) {
 }
 
 TEST(RegistrySandbox, ReadsTheSandboxValue) {
-    testsupport::Sandbox box;
+    testsupport::PlatformSandbox box;
     box.SetRegistryValue("D:\\Odd \"Games\"\\Corvane");
     EXPECT_EQ(box.platform().registry.ReadString(GameKey, "INSTALLPATH"), "D:\\Odd \"Games\"\\Corvane");
     box.RemoveRegistryValue();

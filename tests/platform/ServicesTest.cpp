@@ -10,7 +10,7 @@
 
 #include "TempTree.h"
 #include "platform/Platform.h"
-#include "support/Sandbox.h"
+#include "support/PlatformSandbox.h"
 
 TEST(InstanceLock, ASecondLockOnTheSameFileIsRefused) {
     platformtest::TempTree tree;
@@ -80,7 +80,7 @@ TEST(Picture, TheProgramsIconIsBuiltIn) {
 }
 
 TEST(Platform, ComposesItsServicesFromTheConfig) {
-    testsupport::Sandbox box;
+    testsupport::PlatformSandbox box;
     auto& p = box.platform();
     EXPECT_EQ(&plat::Host(), &p);
     EXPECT_EQ(p.files.HostPath("C:\\games\\corvane\\corvane2.EXE"), box.gameHost + "/Corvane2.exe");

@@ -2,7 +2,7 @@
 
 #include "TempTree.h"
 #include "platform/Settings.h"
-#include "support/Sandbox.h"
+#include "support/HostFiles.h"
 
 namespace {
 

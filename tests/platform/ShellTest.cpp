@@ -8,7 +8,7 @@
 
 #include "TempTree.h"
 #include "platform/Shell.h"
-#include "support/Sandbox.h"
+#include "support/HostFiles.h"
 
 namespace fs = std::filesystem;
 

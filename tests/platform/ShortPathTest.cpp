@@ -6,7 +6,7 @@
 
 #include "TempTree.h"
 #include "platform/Platform.h"
-#include "support/Sandbox.h"
+#include "support/PlatformSandbox.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -76,7 +76,7 @@ TEST_F(WinePathTest, NoAnswerWhenWineFailsHangsOrIsMissing) {
 }
 
 TEST_F(WinePathTest, ThePlatformFallsBackToTheGenerator) {
-    testsupport::Sandbox sb;
+    testsupport::PlatformSandbox sb;
     Program("exit 1");
     sb.platform().shortPaths = std::make_unique<plat::WinePathShortPaths>(sb.prefix, 300ms);
     EXPECT_EQ(sb.platform().ShortPath(R"(C:\Program Files)"), R"(C:\PROGRA~1)");

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "support/Sandbox.h"
+#include "support/HostFiles.h"
 
 namespace fs = std::filesystem;
 

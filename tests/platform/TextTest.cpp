@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "TempTree.h"
-#include "support/Sandbox.h"
+#include "support/HostFiles.h"
 
 using Lines = std::vector<std::string>;
 

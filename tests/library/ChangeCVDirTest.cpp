@@ -1,12 +1,12 @@
 // The game-folder window opened from the Manager menu.
 
-#include "library/StartupFixture.h"
+#include "support/LibraryTest.h"
 
 using namespace testsupport;
 
 namespace {
 
-class GameFolderWindow : public LibraryTest {
+class ChangeCVDirTest : public LibraryTest {
 protected:
     void SetUp() override {
         MakeDirs(sb.root + "/d/Games/Corvane");
@@ -17,7 +17,7 @@ protected:
     library::FrmChangeCVDir& w() { return chooser(); }
 };
 
-TEST_F(GameFolderWindow, OpensTickedOnTheCurrentFolder) {
+TEST_F(ChangeCVDirTest, OpensTickedOnTheCurrentFolder) {
     EXPECT_TRUE(main().modChangeCVDirectory.Checked());
     EXPECT_TRUE(w().Visible());
     EXPECT_EQ(w().lblCurrent.Caption(), sb.gameWin);
@@ -37,7 +37,7 @@ struct FolderCase {
     friend void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class FolderCheck : public GameFolderWindow, public ::testing::WithParamInterface<FolderCase> {};
+class FolderCheck : public ChangeCVDirTest, public ::testing::WithParamInterface<FolderCase> {};
 
 TEST_P(FolderCheck, Apply) {
     const auto& c = GetParam();
@@ -69,14 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"SameFolderLeavesApplyEnabled", R"(C:\Games\Corvane)", Game, 0, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(GameFolderWindow, TrailingBackslashIsRemovedFromTheText) {
+TEST_F(ChangeCVDirTest, TrailingBackslashIsRemovedFromTheText) {
     w().txtDir.SetText(R"(D:\Games\Corvane\)");
     w().cmdApply.Click();
     EXPECT_EQ(w().txtDir.Text(), Other);
     EXPECT_EQ(w().dirListBox.Path(), Other);
 }
 
-TEST_F(GameFolderWindow, OkClosesWithAKnownFolderEvenWhenRefused) {
+TEST_F(ChangeCVDirTest, OkClosesWithAKnownFolderEvenWhenRefused) {
     w().txtDir.SetText(R"(D:\Games\Nowhere)");
     w().cmdOK.Click();
     EXPECT_FALSE(w().IsLoaded());
@@ -84,14 +84,14 @@ TEST_F(GameFolderWindow, OkClosesWithAKnownFolderEvenWhenRefused) {
     EXPECT_EQ(main().CVDirectory, Game);
 }
 
-TEST_F(GameFolderWindow, OkWithAnEmptyLastPartOnlyBeeps) {
+TEST_F(ChangeCVDirTest, OkWithAnEmptyLastPartOnlyBeeps) {
     w().txtDir.SetText(R"(D:\)");
     w().cmdOK.Click();
     EXPECT_TRUE(w().IsLoaded());
     EXPECT_EQ(ui().beeps, 1);
 }
 
-TEST_F(GameFolderWindow, CancelAndTheCloseBoxCloseOnceAFolderIsKnown) {
+TEST_F(ChangeCVDirTest, CancelAndTheCloseBoxCloseOnceAFolderIsKnown) {
     w().cmdCancel.Click();
     EXPECT_FALSE(w().IsLoaded());
     main().modChangeCVDirectory.Click();

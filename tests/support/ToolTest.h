@@ -6,6 +6,7 @@
 #include "forms/Headless.h"
 #include "library/Program.h"
 #include "library/frmSelector.h"
+#include "support/Rows.h"
 #include "support/Sandbox.h"
 
 namespace testsupport {
@@ -33,11 +34,7 @@ protected:
 
     // Selects the row with exactly this text, as a click on it does.
     void Select(const std::string& row) { main().lstMods.SetText(row); }
-    std::vector<std::string> Rows(const forms::ListControl& l) const {
-        std::vector<std::string> out;
-        for (int i = 0; i < l.ListCount(); ++i) out.push_back(l.List(i));
-        return out;
-    }
+    static std::vector<std::string> Rows(const forms::ListControl& l) { return testsupport::Rows(l); }
 
     Sandbox sb;
 };

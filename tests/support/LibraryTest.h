@@ -1,12 +1,13 @@
 #pragma once
-// What the start-up, refresh and detector tests share on top of ToolTest.
+// What the main window's tests share on top of ToolTest.
 
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 
 #include "library/frmChangeCVDir.h"
 #include "library/frmInstalledMods.h"
-#include "library/Tool.h"
+#include "support/ToolTest.h"
 
 namespace testsupport {
 
@@ -17,6 +18,15 @@ protected:
     // Folders below mods, as host paths relative to it ("Alpha", "Alpha/Addon/Extra").
     void MakeMods(std::initializer_list<std::string> rels) {
         for (const auto& rel : rels) MakeDirs(sb.Mods(rel));
+    }
+    // Mods "Mod00" to "Mod<count - 1>", then the start-up.
+    void StartWithMods(int count) {
+        for (int i = 0; i < count; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Mod%02d", i);
+            MakeMods({name});
+        }
+        ASSERT_TRUE(Start());
     }
     library::FrmInstalledMods& installed() { return library::frmInstalledMods(); }
     library::FrmChangeCVDir& chooser() { return library::frmChangeCVDir(); }

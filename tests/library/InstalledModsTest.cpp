@@ -1,12 +1,12 @@
 // The installed-mods window and the main list's install state.
 
-#include "library/StartupFixture.h"
+#include "support/LibraryTest.h"
 
 using namespace testsupport;
 
 namespace {
 
-class Installed : public LibraryTest {
+class InstalledModsTest : public LibraryTest {
 protected:
     // Rows: Alpha, "    Extra", "    Plain", Beta, Gamma.
     void StartWithInstalledMods() {
@@ -15,13 +15,13 @@ protected:
     }
 };
 
-TEST_F(Installed, ListsExactlyBackupFoldersIncludingAddons) {
+TEST_F(InstalledModsTest, ListsExactlyBackupFoldersIncludingAddons) {
     StartWithInstalledMods();
     // A capitalised BACKUP is not listed here, though install and uninstall take it as installed.
     EXPECT_EQ(Rows(installed().lstCurrentMods), (std::vector<std::string>{"Alpha", "    Extra"}));
 }
 
-TEST_F(Installed, UninstallIsEnabledForABackupInAnyCase) {
+TEST_F(InstalledModsTest, UninstallIsEnabledForABackupInAnyCase) {
     StartWithInstalledMods();
     for (auto [row, enabled] : std::vector<std::pair<std::string, bool>>{
              {"Alpha", true}, {"    Extra", true}, {"    Plain", false}, {"Beta", true}, {"Gamma", false}}) {
@@ -32,7 +32,7 @@ TEST_F(Installed, UninstallIsEnabledForABackupInAnyCase) {
     }
 }
 
-TEST_F(Installed, FirstLoadEnablesTheMainWindowOncePerRun) {
+TEST_F(InstalledModsTest, FirstLoadEnablesTheMainWindowOncePerRun) {
     StartWithInstalledMods();
     ASSERT_TRUE(installed().IsItLoaded);
     main().cmdRefresh.SetEnabled(false);
@@ -47,7 +47,7 @@ TEST_F(Installed, FirstLoadEnablesTheMainWindowOncePerRun) {
     EXPECT_FALSE(main().lstMods.Enabled());
 }
 
-TEST_F(Installed, OpeningTicksTheMenuActivationRebuildsClosingUnticks) {
+TEST_F(InstalledModsTest, OpeningTicksTheMenuActivationRebuildsClosingUnticks) {
     StartWithInstalledMods();
     main().menuManagerCheckInstalledMods.Click();
     EXPECT_TRUE(main().menuManagerCheckInstalledMods.Checked());
@@ -64,7 +64,7 @@ TEST_F(Installed, OpeningTicksTheMenuActivationRebuildsClosingUnticks) {
     EXPECT_FALSE(main().menuManagerCheckInstalledMods.Checked());
 }
 
-TEST_F(Installed, RefreshWhileOpenFollowsTheMainSelection) {
+TEST_F(InstalledModsTest, RefreshWhileOpenFollowsTheMainSelection) {
     StartWithInstalledMods();
     main().menuManagerCheckInstalledMods.Click();
     Select("    Extra");
@@ -74,7 +74,7 @@ TEST_F(Installed, RefreshWhileOpenFollowsTheMainSelection) {
     EXPECT_EQ(installed().lstCurrentMods.Text(), "    Extra");
 }
 
-TEST_F(Installed, NoModsAtAllGivesTheNoModsRow) {
+TEST_F(InstalledModsTest, NoModsAtAllGivesTheNoModsRow) {
     ASSERT_TRUE(Start());
     main().menuManagerCheckInstalledMods.Click();
     EXPECT_EQ(Rows(installed().lstCurrentMods), (std::vector<std::string>{"(No mods found.)"}));

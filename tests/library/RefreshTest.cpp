@@ -2,13 +2,15 @@
 
 #include <filesystem>
 
-#include "library/StartupFixture.h"
+#include "support/LibraryTest.h"
 #include "library/frmEditModInfo.h"
 
 namespace fs = std::filesystem;
 using namespace testsupport;
 
 namespace {
+
+using RefreshTest = LibraryTest;
 
 struct FlagsCase {
     const char* name;
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagsCase{"LowerCaseSkipCounts", "", "", "true", true, true, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(LibraryTest, FullRefreshShowsItsPhasesToTheClickHandling) {
+TEST_F(RefreshTest, FullRefreshShowsItsPhasesToTheClickHandling) {
     MakeMods({"Alpha"});
     ASSERT_TRUE(Start());
     auto& m = main();
@@ -116,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectionCase{"DeletedModAboveKeepsTheMod", 4, "Alpha", 2}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(LibraryTest, RefreshWithTheEditorOpenRefillsItsModBox) {
+TEST_F(RefreshTest, RefreshWithTheEditorOpenRefillsItsModBox) {
     MakeMods({"Alpha/Addon/Extra", "Beta"});
     ASSERT_TRUE(Start());
     auto& editor = library::frmEditModInfo();
@@ -126,6 +128,16 @@ TEST_F(LibraryTest, RefreshWithTheEditorOpenRefillsItsModBox) {
     main().cmdRefreshClick("True", "True", "True");
 
     EXPECT_EQ(Rows(editor.cboMod), (std::vector<std::string>{"Alpha", "Beta"}));
+}
+
+TEST_F(RefreshTest, RefreshButtonAndMenuRefillTheList) {
+    StartWithMods(1);
+    MakeMods({"Zed1"});
+    main().cmdRefresh.Click();
+    EXPECT_EQ(Rows(main().lstMods), (std::vector<std::string>{"Mod00", "Zed1"}));
+    MakeMods({"Zed2"});
+    main().menuModRefreshModList.Click();
+    EXPECT_EQ(Rows(main().lstMods), (std::vector<std::string>{"Mod00", "Zed1", "Zed2"}));
 }
 
 }  // namespace

@@ -3,16 +3,16 @@
 #include <filesystem>
 #include <functional>
 
-#include "library/StartupFixture.h"
+#include "support/LibraryTest.h"
 
 namespace fs = std::filesystem;
 using namespace testsupport;
 
 namespace {
 
-using Detector = LibraryTest;
+using DetectorTest = LibraryTest;
 
-TEST_F(Detector, UnchangedFolderRefreshesNothing) {
+TEST_F(DetectorTest, UnchangedFolderRefreshesNothing) {
     MakeMods({"Alpha/Addon/Extra", "Alpha/Addon/More", "beta", "Gamma"});
     WriteFile(sb.Mods("notes.txt"), "a plain file is no mod");
     ASSERT_TRUE(Start());
@@ -20,14 +20,14 @@ TEST_F(Detector, UnchangedFolderRefreshesNothing) {
     EXPECT_FALSE(TickRefreshes());
 }
 
-TEST_F(Detector, EmptyModsFolderRefreshesEveryTick) {
+TEST_F(DetectorTest, EmptyModsFolderRefreshesEveryTick) {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(TickRefreshes());
     EXPECT_TRUE(TickRefreshes());
     EXPECT_EQ(Rows(main().lstMods), (std::vector<std::string>{"(No mods found.)"}));
 }
 
-TEST_F(Detector, NewFolderShowsOnTheNextTickWithItsAddons) {
+TEST_F(DetectorTest, NewFolderShowsOnTheNextTickWithItsAddons) {
     MakeMods({"Alpha"});
     ASSERT_TRUE(Start());
     MakeMods({"Beta/Addon/One", "Beta/Addon/Two"});
@@ -45,7 +45,7 @@ struct ChangeCase {
     friend void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class DetectedChange : public Detector, public ::testing::WithParamInterface<ChangeCase> {};
+class DetectedChange : public DetectorTest, public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(DetectedChange, RefreshesTheList) {
     MakeMods({"Alpha/Addon/Extra", "Beta"});
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"ModDeleted", [](Sandbox& s) { fs::remove_all(s.Mods("Beta")); }, {"Alpha", "    Extra"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(Detector, DeletedModsFolderIsMadeAgain) {
+TEST_F(DetectorTest, DeletedModsFolderIsMadeAgain) {
     MakeMods({"Alpha"});
     ASSERT_TRUE(Start());
     fs::remove_all(sb.modsHost);
@@ -80,7 +80,7 @@ TEST_F(Detector, DeletedModsFolderIsMadeAgain) {
     EXPECT_EQ(Rows(main().lstMods), (std::vector<std::string>{"(No mods found.)"}));
 }
 
-TEST_F(Detector, ModsFolderRenamedInCapitalsGetsItsNameBack) {
+TEST_F(DetectorTest, ModsFolderRenamedInCapitalsGetsItsNameBack) {
     MakeMods({"Alpha"});
     ASSERT_TRUE(Start());
     fs::rename(sb.modsHost, sb.programHost + "/MODS");
@@ -100,7 +100,7 @@ inline void PrintTo(WindowState s, std::ostream* os) { *os << (s == WindowState:
 
 namespace {
 
-class TickInterval : public Detector,
+class TickInterval : public DetectorTest,
                      public ::testing::WithParamInterface<std::pair<forms::WindowState, int>> {};
 
 TEST_P(TickInterval, FollowsTheMainWindowsState) {
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(States, TickInterval,
                              return test.param.first == forms::WindowState::Minimized ? "Minimised" : "Maximised";
                          });
 
-TEST_F(Detector, MinimisedThenNormalGoesBackToEverySecond) {
+TEST_F(DetectorTest, MinimisedThenNormalGoesBackToEverySecond) {
     ASSERT_TRUE(Start());
     main().SetState(forms::WindowState::Minimized);
     main().timRefreshModList.Tick();

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/modMisc.h"
-#include "library/Tool.h"
+#include "support/ToolTest.h"
 #include "platform/Files.h"
 
 namespace fs = std::filesystem;
@@ -27,9 +27,9 @@ bool Names(const std::string& path, const std::string& part) {
     return plat::FoldUpper(path).find(plat::FoldUpper(part)) != std::string::npos;
 }
 
-class Install : public ToolTest {
+class InstallTest : public ToolTest {
 protected:
-    Install() {
+    InstallTest() {
         WriteFile(sb.Game("odf/ships/a.odf"), "game a");
         WriteFile(sb.Game("odf/ships/b.odf"), "game b");
         WriteFile(sb.Game("Textures/Rgb/t.tga"), "game t");
@@ -70,7 +70,7 @@ protected:
     const forms::HeadlessBackend::Box& LastBox() { return ui().shown.back(); }
 };
 
-TEST_F(Install, BacksUpReplacedFilesAndUninstallPutsThemBack) {
+TEST_F(InstallTest, BacksUpReplacedFilesAndUninstallPutsThemBack) {
     Mod("Alpha/odf/ships/a.odf", "mod a");
     Mod("Alpha/odf/ships/new.odf", "mod new");
     Mod("Alpha/readme.txt", "mod readme");
@@ -121,7 +121,7 @@ TEST_F(Install, BacksUpReplacedFilesAndUninstallPutsThemBack) {
     EXPECT_TRUE(main().menuSelector.Enabled());
 }
 
-TEST_F(Install, ShowsItsPhasesWhileWorking) {
+TEST_F(InstallTest, ShowsItsPhasesWhileWorking) {
     Mod("Alpha/odf/ships/a.odf", "mod a");
     ASSERT_TRUE(Start());
     std::vector<std::string> seen;
@@ -149,7 +149,7 @@ TEST_F(Install, ShowsItsPhasesWhileWorking) {
     EXPECT_DOUBLE_EQ(main().pgbPercent.Value(), 100);  // deleting the backups ends the bar full
 }
 
-TEST_F(Install, ReplacesReadOnlyGameFile) {
+TEST_F(InstallTest, ReplacesReadOnlyGameFile) {
     Mod("Alpha/odf/ships/a.odf", "mod a");
     ASSERT_TRUE(Start());
     ASSERT_TRUE(sb.platform().files.SetReadOnly(sb.gameWin + "\\odf\\ships\\a.odf", true));
@@ -160,7 +160,7 @@ TEST_F(Install, ReplacesReadOnlyGameFile) {
     EXPECT_EQ(Backup("odf/ships/a.odf"), "game a");
 }
 
-TEST_F(Install, AddonKeepsItsOwnBackup) {
+TEST_F(InstallTest, AddonKeepsItsOwnBackup) {
     Mod("Alpha/odf/ships/a.odf", "alpha a");
     Mod("Alpha/Addon/Extra/odf/ships/b.odf", "extra b");
     const auto gameBefore = GameNow();
@@ -180,7 +180,7 @@ TEST_F(Install, AddonKeepsItsOwnBackup) {
     EXPECT_FALSE(Installed("Alpha/Addon/Extra"));
 }
 
-TEST_F(Install, RemovesEmptyFoldersChildrenFirstAndKeepsEmptyBackup) {
+TEST_F(InstallTest, RemovesEmptyFoldersChildrenFirstAndKeepsEmptyBackup) {
     MakeDirs(sb.Game("Extras/Help/Manuals"));  // empty known folders, three deep
     MakeDirs(sb.Game("sounds/music"));
     Mod("Alpha/odf/ships/a.odf", "mod a");
@@ -202,7 +202,7 @@ TEST_F(Install, RemovesEmptyFoldersChildrenFirstAndKeepsEmptyBackup) {
     EXPECT_TRUE(main().cmdUninstallMod.Enabled());
 }
 
-TEST_F(Install, UninstallOfNestedFilesLeavesNoBackup) {
+TEST_F(InstallTest, UninstallOfNestedFilesLeavesNoBackup) {
     Mod("Alpha/Textures/Rgb/t.tga", "mod t");
     const auto gameBefore = GameNow();
     ASSERT_TRUE(Start());
@@ -217,7 +217,7 @@ TEST_F(Install, UninstallOfNestedFilesLeavesNoBackup) {
     EXPECT_FALSE(main().cmdUninstallMod.Enabled());  // no longer counts as installed
 }
 
-TEST_F(Install, SecondInstallKeepsTheFirstBackups) {
+TEST_F(InstallTest, SecondInstallKeepsTheFirstBackups) {
     Mod("Alpha/odf/ships/a.odf", "mod a");
     Mod("Alpha/odf/ships/new.odf", "mod new");
     const auto gameBefore = GameNow();
@@ -244,7 +244,7 @@ TEST_F(Install, SecondInstallKeepsTheFirstBackups) {
 
 // A Backup without backups (shipped with the mod, or left by an install that only added files)
 // is no reason to skip one: the game's file of the mod's bytes is the game's all the same.
-TEST_F(Install, EmptyBackupInstalledTwiceAndUninstalledLeavesTheGameAsItWas) {
+TEST_F(InstallTest, EmptyBackupInstalledTwiceAndUninstalledLeavesTheGameAsItWas) {
     Mod("Alpha/odf/ships/a.odf", "game a");  // the game's bytes
     Mod("Alpha/odf/ships/new.odf", "mod new");
     MakeDirs(sb.Mods("Alpha/Backup"));
@@ -263,7 +263,7 @@ TEST_F(Install, EmptyBackupInstalledTwiceAndUninstalledLeavesTheGameAsItWas) {
 }
 
 // With Backup there, a game file without a backup goes only when the mod put it there.
-TEST_F(Install, UninstallLeavesGameFilesTheModDidNotPutThere) {
+TEST_F(InstallTest, UninstallLeavesGameFilesTheModDidNotPutThere) {
     Mod("Alpha/odf/ships/a.odf", "mod a");
     Mod("Alpha/odf/ships/new.odf", "mod new");
     Mod("Alpha/readme.txt", "mod readme");
@@ -292,7 +292,7 @@ struct DeclineCase {
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const DeclineCase& c, std::ostream* os) { *os << c.name; }
 
-class Decline : public Install, public ::testing::WithParamInterface<DeclineCase> {};
+class Decline : public InstallTest, public ::testing::WithParamInterface<DeclineCase> {};
 
 TEST_P(Decline, ChangesNothingOnDisk) {
     const auto& c = GetParam();
@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeclineCase{"M7", false, true, true, "This mod does not appear to be installed."}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(Install, WithoutAModRowBothCommandsAskForOne) {
+TEST_F(InstallTest, WithoutAModRowBothCommandsAskForOne) {
     struct Case {
         bool noMods;  // the list holds only "(No mods found.)"; else no row is selected
         const char* text;
@@ -356,7 +356,7 @@ TEST_F(Install, WithoutAModRowBothCommandsAskForOne) {
     }
 }
 
-TEST_F(Install, VanishedModFolderStopsBeforeAnyChange) {
+TEST_F(InstallTest, VanishedModFolderStopsBeforeAnyChange) {
     Mod("Alpha/odf/ships/a.odf", "mod a");
     MakeDirs(sb.Mods("Beta"));
     const auto gameBefore = GameNow();
@@ -385,7 +385,7 @@ struct MovedCase {
 };
 void PrintTo(const MovedCase& c, std::ostream* os) { *os << c.name; }
 
-class MovedWhileAsking : public Install, public ::testing::WithParamInterface<MovedCase> {};
+class MovedWhileAsking : public InstallTest, public ::testing::WithParamInterface<MovedCase> {};
 
 TEST_P(MovedWhileAsking, ShowsFolderNotFoundAndChangesNothing) {
     const auto& c = GetParam();
@@ -427,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MovedCase{"UninstallRenamedNoRefresh", true, true, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(Install, UninstallWithoutBackupDeletesTheModsFiles) {
+TEST_F(InstallTest, UninstallWithoutBackupDeletesTheModsFiles) {
     Mod("Alpha/odf/ships/new.odf", "mod new");
     WriteFile(sb.Game("odf/ships/new.odf"), "mod new");  // put there by hand
     ASSERT_TRUE(Start());
@@ -443,7 +443,7 @@ TEST_F(Install, UninstallWithoutBackupDeletesTheModsFiles) {
     EXPECT_FALSE(Installed("Alpha"));
 }
 
-TEST_F(Install, FailedBackupLeavesThatGameFileAlone) {
+TEST_F(InstallTest, FailedBackupLeavesThatGameFileAlone) {
     Mod("Alpha/odf/ships/a.odf", "mod a");
     Mod("Alpha/odf/ships/b.odf", "mod b");
     ASSERT_TRUE(Start());
@@ -464,7 +464,7 @@ std::vector<std::pair<std::string, std::string>> FilesOf(const std::string& fold
     return all;
 }
 
-class FailedRestore : public Install, public ::testing::WithParamInterface<bool> {};
+class FailedRestore : public InstallTest, public ::testing::WithParamInterface<bool> {};
 
 // The retry is an uninstall, or an install over the half-restored game and then an uninstall.
 TEST_P(FailedRestore, KeepsTheModInstalledUntilARetryRestoresEverything) {
@@ -502,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(Retry, FailedRestore, ::testing::Bool(),
 
 // Files past the table's 10000 are restored but keep their backups, so the mod stays
 // installed; an uninstall after that must not take the files the first one restored.
-TEST_F(Install, FilesPastTheTableKeepTheirBackupsAndTheModInstalled) {
+TEST_F(InstallTest, FilesPastTheTableKeepTheirBackupsAndTheModInstalled) {
     Mod("Alpha/odf/ships/a.odf", "mod a");
     Mod("Alpha/odf/ships/b.odf", "mod b");
     modMisc::FillFolderNames();
@@ -525,7 +525,7 @@ TEST_F(Install, FilesPastTheTableKeepTheirBackupsAndTheModInstalled) {
     }
 }
 
-class KilledInstall : public Install, public ::testing::WithParamInterface<int> {};
+class KilledInstall : public InstallTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(KilledInstall, NextRunUninstallsBackToTheGameAsItWas) {
     Mod("Alpha/odf/ships/a.odf", "mod a");
@@ -555,7 +555,7 @@ TEST_P(KilledInstall, NextRunUninstallsBackToTheGameAsItWas) {
 // Four backups and five copies: every one of them can be the last.
 INSTANTIATE_TEST_SUITE_P(AtEveryCopy, KilledInstall, ::testing::Range(0, 9));
 
-class KilledUninstall : public Install, public ::testing::WithParamInterface<int> {};
+class KilledUninstall : public InstallTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(KilledUninstall, NextRunFinishesTheRestore) {
     Mod("Alpha/odf/ships/a.odf", "mod a");

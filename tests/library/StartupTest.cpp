@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "library/StartupFixture.h"
+#include "support/LibraryTest.h"
 
 namespace fs = std::filesystem;
 using namespace testsupport;
@@ -18,9 +18,9 @@ std::vector<std::string> HostNames(const std::string& folder) {
     return out;
 }
 
-using Startup = LibraryTest;
+using StartupTest = LibraryTest;
 
-TEST_F(Startup, SecondCopyWarnsAndEndsOnlyItself) {
+TEST_F(StartupTest, SecondCopyWarnsAndEndsOnlyItself) {
     plat::InstanceLock running(sb.root + "/run/tarvelle.lock");
     ASSERT_TRUE(running.Acquire());
     ui().Answer(forms::vbOK, "Previous instance");
@@ -36,7 +36,7 @@ TEST_F(Startup, SecondCopyWarnsAndEndsOnlyItself) {
     EXPECT_FALSE(third.Acquire());      // the running copy still holds its lock
 }
 
-TEST_F(Startup, ProgramFolderOnNoDriveOfThePrefixEndsWithAMessage) {
+TEST_F(StartupTest, ProgramFolderOnNoDriveOfThePrefixEndsWithAMessage) {
     MakeDirs(sb.root + "/zroot");
     fs::create_directory_symlink(sb.root + "/zroot", sb.prefix + "/dosdevices/z:");
     sb.exeFolderHost = sb.root + "/elsewhere/tool";
@@ -53,7 +53,7 @@ TEST_F(Startup, ProgramFolderOnNoDriveOfThePrefixEndsWithAMessage) {
     EXPECT_FALSE(Exists(sb.exeFolderHost + "/mods"));
 }
 
-TEST_F(Startup, ProgramFolderAtDriveRootKeepsOnlyTheDrive) {
+TEST_F(StartupTest, ProgramFolderAtDriveRootKeepsOnlyTheDrive) {
     sb.exeFolderHost = sb.root + "/d";
     sb.RebuildPlatform();
     MakeDirs(sb.root + "/d/mods/Alpha");
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModsFolderCase{"LowerCase", "mods", {"Alpha"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(Startup, PlainFilesInModsAreNoModsAndStay) {
+TEST_F(StartupTest, PlainFilesInModsAreNoModsAndStay) {
     MakeMods({"Alpha/Addon/Extra"});
     WriteFile(sb.Mods("notes.txt"), "keep me");
 
@@ -102,7 +102,7 @@ TEST_F(Startup, PlainFilesInModsAreNoModsAndStay) {
     EXPECT_EQ(ReadFile(sb.Mods("notes.txt")), "keep me");
 }
 
-TEST_F(Startup, EmptyModsFolderShowsNoModsInBothLists) {
+TEST_F(StartupTest, EmptyModsFolderShowsNoModsInBothLists) {
     WriteFile(sb.Game("odf/ships/a.odf"), "x");
     WriteFile(sb.Game("odf/.hidden"), "x");
 
@@ -117,7 +117,7 @@ TEST_F(Startup, EmptyModsFolderShowsNoModsInBothLists) {
     EXPECT_TRUE(ui().shown.empty());
 }
 
-TEST_F(Startup, FirstModIsSelectedAndTheButtonsEnabled) {
+TEST_F(StartupTest, FirstModIsSelectedAndTheButtonsEnabled) {
     MakeMods({"Beta", "Alpha/Backup"});
 
     ASSERT_TRUE(Start());
@@ -128,7 +128,7 @@ TEST_F(Startup, FirstModIsSelectedAndTheButtonsEnabled) {
     EXPECT_TRUE(installed().IsItLoaded);
 }
 
-TEST_F(Startup, GameFilesAreCountedAfterTheFadeInWhileStillLoading) {
+TEST_F(StartupTest, GameFilesAreCountedAfterTheFadeInWhileStillLoading) {
     ui().layered = true;
     WriteFile(sb.Game("odf/a.odf"), "x");
     struct Seen {
@@ -151,7 +151,7 @@ TEST_F(Startup, GameFilesAreCountedAfterTheFadeInWhileStillLoading) {
     EXPECT_EQ(main().TotalFilesA, 0);
 }
 
-TEST_F(Startup, UnreadableIntensityFadesInFully) {
+TEST_F(StartupTest, UnreadableIntensityFadesInFully) {
     sb.platform().settings.Save("CV Tarvelle", "Fade", "Intensity", "abc");
     ASSERT_TRUE(Start());
     EXPECT_EQ(main().StoppedAt, 255);
@@ -228,7 +228,7 @@ std::vector<int> FadeOutLevels(forms::Form& w, int intensity, int speed) {
     return levels;
 }
 
-TEST_F(Startup, ClosingFadesEveryOpenWindowThenTheMainWindow) {
+TEST_F(StartupTest, ClosingFadesEveryOpenWindowThenTheMainWindow) {
     ui().layered = true;
     sb.platform().settings.Save("CV Tarvelle", "Fade", "Speed", " 10");  // steps differ by window size
     ASSERT_TRUE(Start());
@@ -247,7 +247,7 @@ TEST_F(Startup, ClosingFadesEveryOpenWindowThenTheMainWindow) {
     EXPECT_FALSE(main().timRefreshModList.Enabled());
 }
 
-TEST_F(Startup, WindowClosedWhileTheOthersFadeIsNotOpenedAgain) {
+TEST_F(StartupTest, WindowClosedWhileTheOthersFadeIsNotOpenedAgain) {
     ui().layered = true;
     ASSERT_TRUE(Start());
     main().menuManagerCheckInstalledMods.Click();
@@ -265,7 +265,7 @@ TEST_F(Startup, WindowClosedWhileTheOthersFadeIsNotOpenedAgain) {
     EXPECT_FALSE(chooser().IsLoaded());
 }
 
-TEST_F(Startup, QuitEndsAtOnceWithoutEffects) {
+TEST_F(StartupTest, QuitEndsAtOnceWithoutEffects) {
     ui().layered = true;
     ASSERT_TRUE(Start());
     main().menuManagerCheckInstalledMods.Click();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "library/Tool.h"
+#include "support/ToolTest.h"
 #include "library/frmEditModInfo.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +30,7 @@ std::string Bitmap(int width, int height) {
     return b;
 }
 
-class Display : public ToolTest {
+class DisplayTest : public ToolTest {
 protected:
     void Write(const std::string& rel, const std::string& content) { WriteFile(sb.Mods(rel), content); }
 
@@ -55,7 +55,7 @@ struct InfoCase {
     std::vector<std::string> fields;  // author, description, version, heading, other
 };
 
-TEST_F(Display, ReadsModInfoFieldsByTheFileRules) {
+TEST_F(DisplayTest, ReadsModInfoFieldsByTheFileRules) {
     const std::vector<InfoCase> cases = {
         {"Complete", "ModInfo.txt",
          "Author: Ann\r\n\r\nDescription: Ships\r\n\r\nVersion: 1.2\r\n\r\nOther Heading: Credits\r\n\r\nOther: Bob\r\n",
@@ -89,7 +89,7 @@ TEST_F(Display, ReadsModInfoFieldsByTheFileRules) {
     EXPECT_EQ(forms::App().LockedWindow(), 0);                          // the freeze is released
 }
 
-TEST_F(Display, ShowsSizeInKilobytesUpToAHundredThenMegabytes) {
+TEST_F(DisplayTest, ShowsSizeInKilobytesUpToAHundredThenMegabytes) {
     const std::vector<std::pair<std::string, std::size_t>> mods = {
         {"Empty", 0}, {"Half", 12800}, {"K100", 102400}, {"K101", 103424}, {"K1024", 1048576}};
     for (const auto& [mod, bytes] : mods) {
@@ -108,7 +108,7 @@ TEST_F(Display, ShowsSizeInKilobytesUpToAHundredThenMegabytes) {
     EXPECT_EQ(main().lblModSize.Caption(), "Size of current mod: 1,02 MB");
 }
 
-TEST_F(Display, CountsFilesOfTheKnownFoldersOnly) {
+TEST_F(DisplayTest, CountsFilesOfTheKnownFoldersOnly) {
     const std::string kb(1024, 'x');
     for (const char* rel : {"a.txt", "ModInfo.txt", "odf/ships/1.odf", "odf/ships/2.odf", "odf/ships/3.odf"})
         Write(std::string("Alpha/") + rel, kb);
@@ -124,7 +124,7 @@ TEST_F(Display, CountsFilesOfTheKnownFoldersOnly) {
     EXPECT_EQ(main().lblModSize.Caption(), "Size of current mod: 13 KB");  // every file below the folder
 }
 
-TEST_F(Display, NoModRowShowsPlaceholdersAndKeepsTheStrip) {
+TEST_F(DisplayTest, NoModRowShowsPlaceholdersAndKeepsTheStrip) {
     Write("Alpha/ModPic.bmp", Bitmap(457, 89));
     ASSERT_TRUE(Start());
     Select("Alpha");
@@ -142,7 +142,7 @@ TEST_F(Display, NoModRowShowsPlaceholdersAndKeepsTheStrip) {
     EXPECT_EQ(main().Height(), 7485);
 }
 
-TEST_F(Display, PictureStripGrowsTheWindowUpwardsOnceAndShrinksBack) {
+TEST_F(DisplayTest, PictureStripGrowsTheWindowUpwardsOnceAndShrinksBack) {
     Write("A pic/ModPic.bmp", Bitmap(457, 89));
     Write("B pic/ModPic.bmp", Bitmap(10, 10));
     MakeDirs(sb.Mods("C plain"));
@@ -183,7 +183,7 @@ TEST_F(Display, PictureStripGrowsTheWindowUpwardsOnceAndShrinksBack) {
 
 // The window system refuses to move or size a minimised or maximised window; the layout inside
 // it follows the picture all the same.
-TEST_F(Display, PictureLayoutInsideAWindowThatCannotMove) {
+TEST_F(DisplayTest, PictureLayoutInsideAWindowThatCannotMove) {
     Write("A pic/ModPic.bmp", Bitmap(10, 10));
     MakeDirs(sb.Mods("C plain"));
     ASSERT_TRUE(Start());
@@ -205,7 +205,7 @@ TEST_F(Display, PictureLayoutInsideAWindowThatCannotMove) {
     EXPECT_EQ(forms::App().LockedWindow(), 0);
 }
 
-TEST_F(Display, VanishedModFolderShowsNothingOfIt) {
+TEST_F(DisplayTest, VanishedModFolderShowsNothingOfIt) {
     Write("Alpha/ModPic.bmp", Bitmap(10, 10));
     Write("Alpha/ReadMe.txt", "x");
     Write("Alpha/ModInfo.txt", "Author: Ann");
@@ -232,7 +232,7 @@ struct PictureCase {
     int widthPx;    // of the picture shown; 0: none (the notice shows)
 };
 
-TEST_F(Display, PictureNameDecidesWhetherContentDecidesWhat) {
+TEST_F(DisplayTest, PictureNameDecidesWhetherContentDecidesWhat) {
     const std::string bmp3 = Bitmap(3, 2), bmp5 = Bitmap(5, 2);
     const std::vector<PictureCase> cases = {
         {"Bitmap", {{"ModPic.bmp", bmp3}}, true, 3},
@@ -267,7 +267,7 @@ TEST_F(Display, PictureNameDecidesWhetherContentDecidesWhat) {
     }
 }
 
-TEST_F(Display, ReadmeItemFollowsRootFilesNamedReadme) {
+TEST_F(DisplayTest, ReadmeItemFollowsRootFilesNamedReadme) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {"ReadMe.TXT", true}, {"My_README_v2.doc", true}, {"odf/readme.txt", false}, {"notes.txt", false}};
     for (std::size_t i = 0; i < cases.size(); ++i) Write("Mod" + std::to_string(i) + "/" + cases[i].first, "x");
@@ -278,7 +278,7 @@ TEST_F(Display, ReadmeItemFollowsRootFilesNamedReadme) {
     }
 }
 
-TEST_F(Display, OpenEditorReceivesTheSelectedModsTexts) {
+TEST_F(DisplayTest, OpenEditorReceivesTheSelectedModsTexts) {
     Write("Alpha/ModInfo.txt", "Author: Ann\r\nOther Heading: Credits\r\nOther: \r\n");
     MakeDirs(sb.Mods("Beta"));
     ASSERT_TRUE(Start());
@@ -305,6 +305,17 @@ TEST_F(Display, OpenEditorReceivesTheSelectedModsTexts) {
     EXPECT_EQ(editor.txtOtherHeading.Text(), "");
     EXPECT_EQ(editor.lblModsOther.Caption(), NotFound);
     EXPECT_EQ(editor.lblModsOtherHeading.Caption(), "Other: ");
+}
+
+TEST_F(DisplayTest, OneShotTimerShowsTheSelectedModOnce) {
+    MakeDirs(sb.Mods("Mod00"));
+    ASSERT_TRUE(Start());
+    main().lblModsMaker.SetCaption("stale");
+
+    main().timClickMod.Tick();
+
+    EXPECT_EQ(main().lblModsMaker.Caption(), "(File 'ModInfo.txt' not found)");
+    EXPECT_FALSE(main().timClickMod.Enabled());
 }
 
 }  // namespace
