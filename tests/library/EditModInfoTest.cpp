@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "library/Tool.h"
+#include "support/ToolTest.h"
 #include "library/frmEditModInfo.h"
 
 namespace fs = std::filesystem;
