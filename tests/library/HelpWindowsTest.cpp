@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "library/StartupFixture.h"
+#include "support/LibraryTest.h"
 #include "library/frmAbout.h"
 #include "library/frmChanges.h"
 #include "library/frmReadme.h"

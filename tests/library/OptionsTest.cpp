@@ -1,7 +1,7 @@
 // The options window: auto refresh, the smooth-closing choices, the fade sliders, the test
 // button and the re-fading of the other windows on closing.
 
-#include "library/StartupFixture.h"
+#include "support/LibraryTest.h"
 #include "library/frmOptions.h"
 
 using namespace testsupport;
