@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "installer/frmInstaller.h"
-#include "library/Tool.h"
+#include "support/ToolTest.h"
 
 namespace fs = std::filesystem;
 using namespace testsupport;

@@ -591,7 +591,7 @@ INSTANTIATE_TEST_SUITE_P(AtEveryRestore, KilledUninstall, ::testing::Range(0, 3)
 namespace {
 
 // Links inside a mod lead out of it: neither installed nor uninstalled, nor touched.
-TEST_F(Install, LinksInAModArePassedOver) {
+TEST_F(InstallTest, LinksInAModArePassedOver) {
     WriteFile(sb.root + "/outside/b.odf", "outside b");
     WriteFile(sb.root + "/outside/weapons/w.odf", "outside w");
     fs::permissions(sb.root + "/outside/b.odf", fs::perms::owner_write, fs::perm_options::remove);
@@ -619,7 +619,7 @@ TEST_F(Install, LinksInAModArePassedOver) {
     EXPECT_EQ(fs::status(sb.root + "/outside/b.odf").permissions() & fs::perms::owner_write, fs::perms::none);
 }
 
-class LinkedBackup : public Install, public ::testing::WithParamInterface<bool> {};
+class LinkedBackup : public InstallTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(LinkedBackup, IsRefusedAndNothingChanges) {
     const bool uninstall = GetParam();
@@ -652,7 +652,7 @@ INSTANTIATE_TEST_SUITE_P(BothCommands, LinkedBackup, ::testing::Bool(),
 
 // What a killed copy left (".tarvelle-<pid>-<n>" of a process that is gone) goes at the next
 // command of the mod; one that a running copy owns stays.
-TEST_F(Install, TemporaryFilesOfDeadRunsGoAtTheNextCommand) {
+TEST_F(InstallTest, TemporaryFilesOfDeadRunsGoAtTheNextCommand) {
     long pidMax = 4194304;
     std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
     const std::string dead = ".tarvelle-" + std::to_string(pidMax + 1) + "-3";
@@ -677,7 +677,7 @@ TEST_F(Install, TemporaryFilesOfDeadRunsGoAtTheNextCommand) {
 
 // Backup on another file system than the game: the backups are copies, and the game's times
 // come back with them.
-TEST_F(Install, AcrossFileSystemsBacksUpByCopying) {
+TEST_F(InstallTest, AcrossFileSystemsBacksUpByCopying) {
     struct stat shm {}, tmp {};
     if (stat("/dev/shm", &shm) != 0 || stat(sb.root.c_str(), &tmp) != 0 || shm.st_dev == tmp.st_dev)
         GTEST_SKIP() << "no second file system";
