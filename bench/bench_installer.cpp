@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "forms/Headless.h"
@@ -129,6 +130,9 @@ void BM_InstallFiles(benchmark::State& state) {
             w.Restore();
             window = &w.Choose();
             w.sb.backend.Answer(forms::vbOK, "files installed.");
+            // As a user looks at the lists before pressing the button: the root has not just
+            // been written, so its stored names may be kept.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         },
         [&] { window->cmdInstall.Click(); });
     w.Restore();
@@ -137,14 +141,14 @@ void BM_InstallFiles(benchmark::State& state) {
 void BM_TickOneFile(benchmark::State& state) {
     World& w = world();
     auto& window = w.Choose();
-    bool tick = false;
+    bool tick = true;   // every file starts ticked: each run changes the tick
     Measure(state, "tick a file", [] {}, [&] { window.lstFiles.SetChecked(1, tick = !tick); });
 }
 
 void BM_TickTypeOf2000(benchmark::State& state) {
     World& w = world();
     auto& window = w.Choose();   // the first type row is the 2,000 textures
-    bool tick = false;
+    bool tick = true;
     Measure(state, "tick a type row", [] {}, [&] { window.lstFolders.SetChecked(0, tick = !tick); });
 }
 
@@ -166,7 +170,7 @@ int main(int argc, char** argv) {
         std::printf("install files: %.1f ms, ratio to find + cat %.2f, to the tool's scan %.2f\n", install * 1000,
                     install / base, install / choose);
     }
-    std::printf("tick a file: %.2f ms, tick a type row of 2,000 files: %.2f ms\n", bestSeconds["tick a file"] * 1000,
+    std::printf("tick a file: %.3f ms, tick a type row of 2,000 files: %.3f ms\n", bestSeconds["tick a file"] * 1000,
                 bestSeconds["tick a type row"] * 1000);
     return 0;
 }

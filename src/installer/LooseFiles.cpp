@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "common/modMisc.h"
+#include "platform/Folder.h"
 #include "platform/Platform.h"
 
 namespace installer {
@@ -132,12 +134,15 @@ void Classify(LooseScan& scan, std::size_t i, const std::string& modRoot, const 
     }
 }
 
-// Moves one file and keeps it under the name moved: a same-named file of the target folder is
-// replaced in one step, whatever the case of its name.
-bool MoveInto(const std::string& from, const std::string& folder, const std::string& name) {
-    if (!plat::Files().MoveReplace(from, folder + name)) return false;
-    const std::string stored = plat::FirstListed(folder + name, plat::vbNormal);
-    if (!stored.empty() && stored != name) modMisc::PassOver([&] { plat::Name(folder + stored, folder + name); });
+// Moves one file from the open root into an open folder and keeps it under the name moved: a
+// file of that name in any case is replaced in one step, never deleted first.
+bool MoveInto(plat::Folder& root, const std::string& listed, plat::Folder& folder, const std::string& name) {
+    plat::FileSystem& files = plat::Files();
+    const plat::Folder::Entry* existing = folder.Find(name);
+    if (!existing) return files.MoveNew(root, listed, folder, name);
+    const std::string stored = existing->name;
+    if (!files.MoveOver(root, listed, folder, stored)) return false;
+    if (stored != name) files.MoveNew(folder, stored, folder, name);   // the moved name's case
     return true;
 }
 
@@ -167,9 +172,8 @@ LooseScan ClassifyLooseFiles(const std::string& modRoot) {
 
 MoveCount InstallLooseFiles(const std::string& modRoot, const LooseScan& scan,
                             const std::function<bool(int, std::size_t)>& ticked) {
-    for (int k = 1; k < modMisc::FolderCount; ++k)
-        if (plat::FirstListed(modRoot + modMisc::FolderNames[k]).empty())
-            modMisc::PassOver([&] { plat::MkDir(modRoot + modMisc::FolderNames[k]); });
+    // A folder that is there already, in any case, is not made again.
+    for (int k = 1; k < modMisc::FolderCount; ++k) modMisc::PassOver([&] { plat::MkDir(modRoot + modMisc::FolderNames[k]); });
 
     // What each listed file may move as, in the order the move takes the types.
     struct Choice { int type; std::size_t k; };
@@ -177,27 +181,40 @@ MoveCount InstallLooseFiles(const std::string& modRoot, const LooseScan& scan,
     for (int type : MoveOrder)
         for (std::size_t k = 0; k < scan.TypeFiles[type].size(); ++k) choices[scan.TypeFiles[type][k].file].push_back({type, k});
 
+    // Each folder is opened and indexed once for the whole command.
+    plat::Folder root = plat::Folder::Open(plat::Files(), modRoot);
+    std::map<int, plat::Folder> targets;
+    auto target = [&](int entry) -> plat::Folder& {
+        auto it = targets.find(entry);
+        if (it == targets.end())
+            it = targets.emplace(entry, plat::Folder::Open(plat::Files(), modRoot + modMisc::FolderNames[entry])).first;
+        return it->second;
+    };
+
     MoveCount count;
     // Names that differ only in case are two files here; the second must not replace the first.
-    std::unordered_set<std::string> movedTo;
+    std::set<std::pair<int, std::string>> movedTo;
     for (std::size_t i = 0; i < scan.ModFiles.size(); ++i) {
         std::vector<Choice> wanted;
         std::copy_if(choices[i].begin(), choices[i].end(), std::back_inserter(wanted),
                      [&](const Choice& c) { return ticked(c.type, c.k); });
         const std::string& listed = scan.ModFiles[i];
         // A file gone since the scan is no failure; one of another case in its place is not it.
-        if (wanted.empty() || plat::FirstListed(modRoot + listed, plat::vbNormal) != listed) continue;
+        const plat::Folder::Entry* there = root.Find(listed);
+        if (wanted.empty() || !there || !there->file || there->name != listed) continue;
         auto moveAs = [&](const Choice& c) {
-            const std::string folder = modRoot + modMisc::FolderNames[TypeNumber(c.type).target];
+            const int entry = TypeNumber(c.type).target;
             const std::string& name = scan.TypeFiles[c.type][c.k].movedName;
-            std::string key = plat::FoldUpper(folder + name);
-            if (movedTo.contains(key) || !MoveInto(modRoot + listed, folder, name)) return false;
+            std::pair<int, std::string> key{entry, plat::FoldUpper(name)};
+            if (movedTo.contains(key) || !MoveInto(root, listed, target(entry), name)) return false;
             movedTo.insert(std::move(key));
             return true;
         };
         const bool moved = std::any_of(wanted.begin(), wanted.end(), moveAs);
         ++(moved ? count.moved : count.failed);
     }
+    root = plat::Folder();
+    targets.clear();
 
     for (int k = modMisc::FolderCount - 1; k >= 1; --k)
         modMisc::PassOver([&] { plat::RmDir(modRoot + modMisc::FolderNames[k]); });
