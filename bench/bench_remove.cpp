@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -90,51 +89,52 @@ World& world() {
     return w;
 }
 
-std::map<std::string, double> bestSeconds;
+// Each round times the tool and then rm -r, so that both meet the disk in the same state: the
+// machine's other work changes the times of a removal several-fold from minute to minute.
+struct Round {
+    double tool, rm;
+};
+std::vector<Round> rounds;
 
-void Keep(const char* name, double seconds) {
-    auto& best = bestSeconds[name];
-    if (best == 0 || seconds < best) best = seconds;
+double ToolRemove(World& w) {
+    w.CopyModelTo(w.sb.Mods(ModName));
+    auto& tool = w.Tool();
+    ::sync();
+    // Both answers are Yes; the clock starts as the last question is answered.
+    w.sb.backend.Answer(forms::vbYes, "Are you sure you want to remove");
+    w.sb.backend.Answer(forms::vbYes, "is installed");
+    Clock::time_point start;
+    w.sb.backend.whileBoxOpen = [&](const forms::HeadlessBackend::Box&) { start = Clock::now(); };
+    tool.menuModCurrentModRemoveMod.Click();
+    const double whole = Since(start);
+    w.sb.backend.whileBoxOpen = nullptr;
+    const auto refreshStart = Clock::now();
+    tool.cmdRefreshClick("", "", "");
+    const double refresh = Since(refreshStart);
+    if (fs::exists(w.sb.Mods(ModName))) std::fprintf(stderr, "the mod is still there\n");
+    return whole - refresh;
 }
 
-void BM_ToolRemove(benchmark::State& state) {
-    World& w = world();
-    for (auto _ : state) {
-        w.CopyModelTo(w.sb.Mods(ModName));
-        auto& tool = w.Tool();
-        ::sync();
-        // Both answers are Yes; the clock starts as the last question is answered.
-        w.sb.backend.Answer(forms::vbYes, "Are you sure you want to remove");
-        w.sb.backend.Answer(forms::vbYes, "is installed");
-        Clock::time_point start;
-        w.sb.backend.whileBoxOpen = [&](const forms::HeadlessBackend::Box&) { start = Clock::now(); };
-        tool.menuModCurrentModRemoveMod.Click();
-        const double whole = Since(start);
-        w.sb.backend.whileBoxOpen = nullptr;
-        const auto refreshStart = Clock::now();
-        tool.cmdRefreshClick("", "", "");
-        const double refresh = Since(refreshStart);
-        if (fs::exists(w.sb.Mods(ModName))) std::fprintf(stderr, "the mod is still there\n");
-        state.SetIterationTime(whole - refresh);
-        Keep("tool", whole - refresh);
-    }
-}
-
-void BM_RmCopy(benchmark::State& state) {
-    World& w = world();
+double RmCopy(World& w) {
     const std::string copy = w.sb.root + "/copy";
+    w.CopyModelTo(copy);
+    ::sync();
+    const auto start = Clock::now();
+    Run({"rm", "-r", copy});
+    return Since(start);
+}
+
+void BM_RemoveAgainstRm(benchmark::State& state) {
+    World& w = world();
     for (auto _ : state) {
-        w.CopyModelTo(copy);
-        ::sync();
-        const auto start = Clock::now();
-        Run({"rm", "-r", copy});
-        state.SetIterationTime(Since(start));
-        Keep("rm", Since(start));
+        const Round r{ToolRemove(w), RmCopy(w)};
+        rounds.push_back(r);
+        state.SetIterationTime(r.tool);
+        state.counters["rm_ms"] = r.rm * 1000;
     }
 }
 
-BENCHMARK(BM_ToolRemove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_RmCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RemoveAgainstRm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 }  // namespace
 
@@ -142,7 +142,17 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double tool = bestSeconds["tool"], rm = bestSeconds["rm"];
-    if (rm > 0) std::printf("remove: tool %.0f ms, rm -r %.0f ms, tool / rm = %.2f (best runs)\n", tool * 1000, rm * 1000, tool / rm);
+    if (rounds.empty()) return 0;
+    std::vector<double> ratios;
+    double bestTool = rounds[0].tool, bestRm = rounds[0].rm;
+    for (const Round& r : rounds) {
+        std::printf("round: tool %.0f ms, rm -r %.0f ms, ratio %.2f\n", r.tool * 1000, r.rm * 1000, r.tool / r.rm);
+        ratios.push_back(r.tool / r.rm);
+        bestTool = std::min(bestTool, r.tool);
+        bestRm = std::min(bestRm, r.rm);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("remove: best tool %.0f ms, best rm -r %.0f ms, best / best = %.2f, median ratio of the rounds = %.2f\n",
+                bestTool * 1000, bestRm * 1000, bestTool / bestRm, ratios[ratios.size() / 2]);
     return 0;
 }
