@@ -12,6 +12,8 @@
 #include "common/modMisc.h"
 #include "forms/Forms.h"
 #include "installer/frmInstaller.h"
+#include "inspect/frmCompatability.h"
+#include "inspect/frmTechTree.h"
 #include "library/PassOver.h"
 #include "library/Program.h"
 #include "library/frmChangeCVDir.h"
@@ -79,6 +81,14 @@ FrmSelector::FrmSelector()
     menuManagerModFilesRecompile.onClick = [] { audit::RecompileDefinitionFile(); };
     menuManagerFindModifiedFiles.onClick = [this] {
         modMisc::OpenToolWindow(audit::frmFindModifiedFiles(), menuManagerFindModifiedFiles);
+    };
+    menuModCompatablility.onClick = [this] {
+        menuModCompatablility.SetChecked(true);
+        modMisc::ShowFaded(inspect::frmCompatability());
+    };
+    menuModTechTree.onClick = [this] {
+        menuModTechTree.SetChecked(true);
+        modMisc::ShowFaded(inspect::frmTechTree());
     };
 }
 
