@@ -104,11 +104,10 @@ void FrmCompatability::cmdCheckClick() {
 
 std::vector<std::string> FrmCompatability::ListSide(const Side& side) const {
     std::vector<std::string> paths;
-    for (int i = 1; i <= modMisc::FolderCount; ++i) {
-        const std::string& folder = modMisc::FolderNames[i];
+    modMisc::ForEachKnownFolder([&](int, const std::string& folder) {
         for (const auto& name : plat::List(side.base + folder, plat::vbNormal))
             if (!IsSkippedName(name)) paths.push_back(folder + name);
-    }
+    });
     return paths;
 }
 
