@@ -28,7 +28,8 @@ public:
     forms::ProgressBar pgbProgress{*this, "pgbProgress", Design().At(180, 3120, 5535, 255).Range(0, 100).Hidden()};
     forms::CommandButton cmdCheck{*this, "cmdCheck", Design().Caption("&Check Compatability").At(180, 3480, 5535, 495)};
     forms::Label Label1{*this, "Label1", Design().Caption("Incompatable files:").At(6000, 0, 2535, 195)};
-    forms::TextBox lstIncompatable{*this, "lstIncompatable", Design().At(6000, 240, 2595, 3180).MultiLine()};
+    forms::TextBox lstIncompatable{*this, "lstIncompatable",
+        Design().At(6000, 240, 2595, 3180).MultiLine().Scroll(forms::ScrollBars::Both)};
     forms::Label lblMod1{*this, "lblMod1", Design().Caption("Mods:").At(5940, 3480, 2655, 255)};
     forms::Label lblMod2{*this, "lblMod2", Design().At(5940, 3720, 2655, 255)};
     forms::Timer timAfter{*this, "timAfter", Design().Interval(1).Disabled()};
