@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "inspect/frmCompatability.h"
-#include "library/Tool.h"
+#include "support/ToolTest.h"
 
 using namespace testsupport;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "inspect/frmTechTree.h"
-#include "library/Tool.h"
+#include "support/ToolTest.h"
 
 using namespace testsupport;
 
