@@ -71,6 +71,8 @@ public:
     forms::Label lblStatus{*this, "lblStatus", Design().At(4140, 4200, 615, 375).Hidden()};
     forms::Label lblErrorType{*this, "lblErrorType", Design().At(4740, 4200, 2655, 435).Hidden()};
     forms::ProgressBar pgbProgress{*this, "pgbProgress", Design().At(1020, 4620, 5835, 375).Hidden().Range(0, 100)};
+    // From 60, 5060 to 7440, 5060.
+    forms::Line Line1{*this, "Line1", Design().At(60, 5060, 7380, 15)};
     forms::CheckBox chkOnlyModNew{*this, "chkOnlyModNew",
         Design().Caption("Check only modified/new files").At(60, 5100, 2475, 255)};
     forms::CheckBox chkRemoveUnusedLines{*this, "chkRemoveUnusedLines",
