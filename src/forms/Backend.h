@@ -8,6 +8,8 @@
 
 namespace forms {
 
+class ListControl;
+
 // Where the open-file dialog starts (a Windows path text; empty: where the system starts it)
 // and whether the name chosen must be an existing file.
 struct FileDialogOptions {
@@ -41,6 +43,9 @@ public:
     virtual bool LayeredWindowsAvailable() = 0;
     virtual Twips ScreenWidth() = 0;
     virtual Twips ScreenHeight() = 0;
+    // The row of a list drawn `y` twips below its top (rows as the backend draws them, from
+    // the first visible row); -1 past the last row.
+    virtual int ListRowAt(const ListControl& list, Twips y) = 0;
 };
 
 }  // namespace forms

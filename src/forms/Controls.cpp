@@ -5,6 +5,7 @@
 
 #include "forms/Detail.h"
 #include "forms/Forms.h"
+#include "platform/Picture.h"
 
 namespace forms {
 using detail::Assign;
@@ -20,7 +21,7 @@ Control::Control(Form& owner, std::string name, Design design)
 
 void Control::ResetToDesign() {
     c_ = Common{design_.caption, design_.left, design_.top, design_.width, design_.height,
-                design_.enabled, design_.visible};
+                design_.enabled, design_.visible, design_.toolTip};
 }
 
 void Control::Touch() const { form_.Load(); }
@@ -70,6 +71,12 @@ std::string Control::Caption() const { Touch(); return c_.caption; }
 void Control::SetCaption(const std::string& v) {
     Touch();
     if (Assign(c_.caption, v)) Changed(Prop::Caption);
+}
+
+std::string Control::ToolTipText() const { Touch(); return c_.toolTip; }
+void Control::SetToolTipText(const std::string& v) {
+    Touch();
+    if (Assign(c_.toolTip, v)) Changed(Prop::ToolTip);
 }
 
 void Control::SetFocus() {
@@ -193,11 +200,48 @@ void CheckBox::SetValue(int v) {
 std::shared_ptr<plat::Picture> PictureBox::Picture() const { Touch(); return picture_; }
 void PictureBox::SetPicture(std::shared_ptr<plat::Picture> p) {
     Touch();
-    if (Assign(picture_, p)) Changed(Prop::Picture);
+    if (!Assign(picture_, p)) return;
+    Changed(Prop::Picture);
+    FitPicture();
 }
+
+bool PictureBox::AutoSize() const { Touch(); return autoSize_; }
+void PictureBox::SetAutoSize(bool on) {
+    Touch();
+    autoSize_ = on;
+    FitPicture();
+}
+
+void PictureBox::FitPicture() {
+    if (autoSize_ && picture_)
+        Move(c_.left, c_.top, picture_->WidthPx() * TwipsPerPixel, picture_->HeightPx() * TwipsPerPixel);
+}
+
+// Nothing is drawn on a box but its picture: clearing repaints it.
+void PictureBox::Cls() { Refresh(); }
+
+void PictureBox::PressMouse(int button, int shift, float x, float y) {
+    Touch();
+    if (onMouseDown) onMouseDown(button, shift, x, y);
+}
+
+void PictureBox::MoveMouse(int buttons, int shift, float x, float y) {
+    Touch();
+    if (onMouseMove) onMouseMove(buttons, shift, x, y);
+}
+
+void PictureBox::ReleaseMouse(int button, int shift, float x, float y) {
+    Touch();
+    if (onMouseUp) onMouseUp(button, shift, x, y);
+    // Over the box as it is now: the handlers may have moved it.
+    const bool over = x >= 0 && y >= 0 && x < static_cast<float>(c_.width) && y < static_cast<float>(c_.height);
+    if (button == vbLeftButton && over) Raise(onClick);
+}
+
 void PictureBox::ResetToDesign() {
     Control::ResetToDesign();
     picture_.reset();
+    autoSize_ = false;
 }
 
 // ---- Bars ------------------------------------------------------------------------------

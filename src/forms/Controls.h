@@ -31,6 +31,8 @@ public:
     bool Visible() const; void SetVisible(bool v);
     // Caption of labels, buttons, frames, check boxes and menus.
     std::string Caption() const; void SetCaption(const std::string& v);
+    // The tip shown while the pointer rests on the control; empty: none.
+    std::string ToolTipText() const; void SetToolTipText(const std::string& v);
     void SetFocus();
     void Refresh();   // repaint at once
 
@@ -48,6 +50,7 @@ protected:
         std::string caption;
         Twips left, top, width, height;
         bool enabled, visible;
+        std::string toolTip;
     };
     Common c_;
 
@@ -146,10 +149,29 @@ public:
     using Control::Control;
     std::shared_ptr<plat::Picture> Picture() const;
     void SetPicture(std::shared_ptr<plat::Picture> p);   // null clears
+    // On: the box takes its picture's size, now and with every picture after. Off: the
+    // picture is drawn from the top left and cut off at the box's edges.
+    bool AutoSize() const;
+    void SetAutoSize(bool on);
+    // Clears what was drawn on the box; its picture stays.
+    void Cls();
+
+    // The pointer, in the box's own twips; the backend calls these, and tests do. The box
+    // that a button went down on gets the moves, also outside it, until the button goes up;
+    // `buttons` of a move are the buttons held. Click follows the release of the left
+    // button over the box, after MouseUp.
+    void PressMouse(int button, int shift, float x, float y);
+    void MoveMouse(int buttons, int shift, float x, float y);
+    void ReleaseMouse(int button, int shift, float x, float y);
+    std::function<void(int button, int shift, float x, float y)> onMouseDown, onMouseMove, onMouseUp;
+    std::function<void()> onClick;
+
     void ResetToDesign() override;
 
 private:
+    void FitPicture();
     std::shared_ptr<plat::Picture> picture_;
+    bool autoSize_ = false;
 };
 
 class ProgressBar : public Control {

@@ -15,6 +15,7 @@
 #include "forms/Types.h"      // units, styles, design values, change notices
 #include "forms/Controls.h"   // the common control and the kinds without rows
 #include "forms/Lists.h"      // kinds with rows
+#include "forms/TreeView.h"   // the tree of nodes
 #include "forms/Form.h"
 #include "forms/Backend.h"
 #include "forms/Runtime.h"

@@ -2,7 +2,15 @@
 
 #include "forms/Headless.h"
 
+#include <cmath>
+
 namespace forms {
+
+int HeadlessBackend::ListRowAt(const ListControl& list, Twips y) {
+    if (y < 0) return -1;
+    const int row = static_cast<int>(std::floor(y / 197.5)) + list.TopIndex();
+    return row < list.ListCount() ? row : -1;
+}
 
 void HeadlessBackend::Answer(MsgBoxResult answer, std::string textPart) {
     script_.push_back(Step{Step::Box, answer, std::nullopt, std::move(textPart)});

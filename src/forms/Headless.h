@@ -77,6 +77,8 @@ public:
     bool LayeredWindowsAvailable() override { return layered; }
     Twips ScreenWidth() override { return screenWidth; }
     Twips ScreenHeight() override { return screenHeight; }
+    // Rows of the classic list's 197.5 twips.
+    int ListRowAt(const ListControl& list, Twips y) override;
 
 private:
     struct Step {

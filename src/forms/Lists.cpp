@@ -102,6 +102,11 @@ void ListControl::SetListIndex(int index) {
     if (index >= 0) Raise(onClick);
 }
 
+int ListControl::RowAt(Twips y) const {
+    Touch();
+    return Runtime::Get().backend().ListRowAt(*this, y);
+}
+
 int ListControl::TopIndex() const {
     Touch();
     return topIndex_;

@@ -29,6 +29,9 @@ public:
     void SetListIndex(int index);
     int TopIndex() const;
     void SetTopIndex(int index);
+    // The row under a point `y` twips below the list's top, as the backend draws the rows;
+    // -1 past the last row.
+    int RowAt(Twips y) const;
     // Text of the selected row (list box), or the edit text (combo box).
     virtual std::string Text() const;
     // Selects the first row with exactly this text (raising onClick); a text that no row

@@ -36,10 +36,10 @@ class Menu;
 // level), Repaint (Refresh). Controls report: Caption, Geometry, Enabled, Visible, Focus,
 // Checked (menus, the ticks of a check-box list), Value (check box, progress bar, slider),
 // Text (text box, combo box edit text), Locked and Selection (text box), Picture, ListIndex,
-// TopIndex, Interval and Enabled (timers), Path (folder list), Repaint (Refresh).
+// TopIndex, Interval and Enabled (timers), Path (folder list), ToolTip, Repaint (Refresh).
 enum class Prop {
     Caption, Geometry, Enabled, Visible, Focus, Checked, Value, Range, Text, Locked, Selection, Picture,
-    ListIndex, TopIndex, Interval, Shortcut, Path,
+    ListIndex, TopIndex, Interval, Shortcut, Path, ToolTip,
     Opacity, Layered, State, Pointer, Icon, Repaint
 };
 
@@ -74,6 +74,7 @@ struct Design {
     int interval = 0;             // timers, ms; 0 stops a timer
     std::string shortcut;         // menus: "Ctrl+R", "Del", "F1"
     Menu* parent = nullptr;       // menus: the menu this item drops down from (none: the menu bar)
+    std::string toolTip;          // shown while the pointer rests on the control
 
     Design& Caption(std::string c) { caption = std::move(c); return *this; }
     Design& Text(std::string t) { caption = std::move(t); return *this; }
@@ -92,6 +93,7 @@ struct Design {
     Design& Interval(int ms) { interval = ms; return *this; }
     Design& Shortcut(std::string s) { shortcut = std::move(s); return *this; }
     Design& In(Menu& m) { parent = &m; return *this; }
+    Design& ToolTip(std::string t) { toolTip = std::move(t); return *this; }
 };
 
 }  // namespace forms

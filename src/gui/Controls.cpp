@@ -44,6 +44,11 @@ void SyncShown(const Control& c, QWidget* w) {
     if (w->isVisibleTo(w->parentWidget()) != visible) w->setVisible(visible);
 }
 
+void SyncToolTip(const Control& c, QWidget* w) {
+    const QString tip = Q(c.ToolTipText());
+    if (w->toolTip() != tip) w->setToolTip(tip);
+}
+
 void SyncEnabled(const Control& c, QWidget* w) {
     const bool enabled = c.Enabled();
     if (w->testAttribute(Qt::WA_Disabled) == enabled) w->setEnabled(enabled);
@@ -78,6 +83,7 @@ QObject* CreateControl(FormWindow& window, Control& c) {
         SyncGeometry(c, w);
         SyncEnabled(c, w);
         SyncShown(c, w);
+        SyncToolTip(c, w);
     }
     adapter->Sync(c, *o);
     return o;
@@ -104,6 +110,7 @@ void SyncControl(Control& c, Prop p) {
     switch (p) {
         case Prop::Geometry: SyncGeometry(c, w); break;
         case Prop::Enabled: SyncEnabled(c, w); break;
+        case Prop::ToolTip: SyncToolTip(c, w); break;
         case Prop::Visible:
             SyncShown(c, w);
             CatchUp(c);

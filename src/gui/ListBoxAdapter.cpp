@@ -34,7 +34,7 @@ public:
 
 private:
     bool Key(const QKeyEvent& e) {
-        const int ascii = KeyAscii(e);
+        const int ascii = KeyAscii(e, list_.form());
         if (ascii == 0 || !list_.onKeyPress) return false;
         int key = ascii;
         RunUserAction([&] { list_.onKeyPress(key); });

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -301,6 +302,14 @@ Twips QtBackend::ScreenWidth() {
 Twips QtBackend::ScreenHeight() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? ToTwips(screen->geometry().height()) : 0;
+}
+
+int QtBackend::ListRowAt(const ListControl& list, Twips y) {
+    // The rows as drawn: their real height, from the first visible one.
+    auto* view = qobject_cast<QListWidget*>(static_cast<QObject*>(list.backendData));
+    if (!view || y < 0) return -1;
+    const QModelIndex row = view->indexAt(QPoint(1, y / forms::TwipsPerPixel));
+    return row.isValid() ? row.row() : -1;
 }
 
 }  // namespace gui

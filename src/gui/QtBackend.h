@@ -58,6 +58,7 @@ public:
     bool LayeredWindowsAvailable() override;
     forms::Twips ScreenWidth() override;
     forms::Twips ScreenHeight() override;
+    int ListRowAt(const forms::ListControl& list, forms::Twips y) override;
 
 private:
     void LeaveModalLoop(forms::Form& f);

@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@
 
 #include "forms/Forms.h"
 #include "gui/Controls.h"
+#include "gui/Convert.h"
 #include "gui/FormWindow.h"
 #include "gui/QtBackend.h"
 #include "library/Program.h"
@@ -293,7 +295,7 @@ TEST_F(QtBackendTest, ListKeysScrollingAndRightPressesReachTheListsHandlers) {
     EXPECT_EQ(form.clicks.size(), clicksBefore);
 }
 
-TEST_F(QtBackendTest, KeysWithCtrlOrAltGoToTheMenusAndPlainKeysToTheFocusedList) {
+TEST_F(QtBackendTest, KeysWithAShortcutGoToTheMenusAndOtherKeysToTheFocusedList) {
     ASSERT_EQ(QApplication::activeWindow(), window);
     list->setFocus();
     const struct {
@@ -302,7 +304,8 @@ TEST_F(QtBackendTest, KeysWithCtrlOrAltGoToTheMenusAndPlainKeysToTheFocusedList)
         QString text;
     } keys[] = {
         {Qt::Key_H, Qt::ControlModifier, "\b"},   // the menu item's shortcut
-        {Qt::Key_J, Qt::ControlModifier, "\n"},   // no shortcut: still no character
+        {Qt::Key_J, Qt::ControlModifier, "\n"},   // no shortcut: its control character
+        {Qt::Key_1, Qt::ControlModifier, "1"},    // no letter: nothing
         {Qt::Key_G, Qt::AltModifier, "g"},
         {Qt::Key_Return, Qt::NoModifier, "\r"},
         {Qt::Key_Backspace, Qt::NoModifier, "\b"},
@@ -310,7 +313,7 @@ TEST_F(QtBackendTest, KeysWithCtrlOrAltGoToTheMenusAndPlainKeysToTheFocusedList)
     };
     for (const auto& k : keys) SystemKey(list, k.key, k.modifiers, k.text);
     EXPECT_EQ(form.changes, 1);
-    EXPECT_EQ(form.keys, (std::vector<int>{13, 8, 'G'}));
+    EXPECT_EQ(form.keys, (std::vector<int>{10, 13, 8, 'G'}));
     EXPECT_EQ(form.goClicks, 0);
 }
 
@@ -792,3 +795,112 @@ TEST_F(QtListsTest, ABoxClickedOrSpaceAsksTheModelWhichDecides) {
 }
 
 }  // namespace
+// ---- Tree view, picture-box pointer, rows under the pointer and tool tips -------------------
+
+namespace {
+
+class PointerForm : public Form {
+public:
+    PointerForm() : Form("frmPointer", Design().Caption("Pointer window").At(1500, 1200, 6000, 4500)) {
+        tvwFolders.onNodeClick = [this](int node) { nodeClicks.push_back(node); };
+        tvwFolders.onDblClick = [this] { ++doubleClicks; };
+        tvwFolders.onBeforeLabelEdit = [this](bool& cancel) {
+            ++editAsks;
+            cancel = true;
+        };
+        picView.onMouseDown = [this](int b, int, float x, float y) { events.push_back(Event("down", b, x, y)); };
+        picView.onMouseMove = [this](int b, int, float x, float y) {
+            events.push_back(Event("move", b, x, y));
+            if (b == vbLeftButton) picView.SetLeft(picView.Left() + 150);   // the box moves under the pointer
+        };
+        picView.onMouseUp = [this](int b, int, float x, float y) { events.push_back(Event("up", b, x, y)); };
+        picView.onClick = [this] { events.push_back("click"); };
+    }
+    static std::string Event(const char* what, int button, float x, float y) {
+        return std::string(what) + " " + std::to_string(button) + " " + std::to_string(int(x)) + "," + std::to_string(int(y));
+    }
+
+    TreeView tvwFolders{*this, "tvwFolders", Design().At(0, 0, 2400, 3000).ToolTip("The folders")};
+    PictureBox picView{*this, "picView", Design().At(3000, 0, 1500, 1500)};
+    ListBox lstRows{*this, "lstRows", Design().At(3000, 1500, 2400, 2900)};
+    std::vector<int> nodeClicks;
+    std::vector<std::string> events;
+    int doubleClicks = 0, editAsks = 0;
+};
+
+class PointerQtTest : public ::testing::Test {
+protected:
+    PointerQtTest() {
+        App().SetBackend(QtEnvironment::backend.get());
+        form.Show();
+        QCoreApplication::processEvents();
+        tree = WidgetOf<QTreeWidget>(form.tvwFolders);
+        picture = WidgetOf<QWidget>(form.picView);
+        rows = WidgetOf<QListWidget>(form.lstRows);
+    }
+    ~PointerQtTest() override {
+        form.Unload();
+        QCoreApplication::processEvents();
+    }
+    testsupport::Sandbox sandbox;
+    PointerForm form;
+    QTreeWidget* tree = nullptr;
+    QWidget* picture = nullptr;
+    QListWidget* rows = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PointerQtTest, TreeShowsTheNodesAndReportsClicksExpandingAndEdits) {
+    auto& t = form.tvwFolders;
+    t.Add("", "Mods", "mods");
+    t.Add("Mods", "A", "Alpha");
+    t.Add("A", "odf0", "odf");
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* mods = tree->topLevelItem(0);
+    EXPECT_EQ(mods->text(0), "mods");
+    ASSERT_EQ(mods->childCount(), 1);
+    EXPECT_EQ(mods->child(0)->child(0)->text(0), "odf");
+    EXPECT_EQ(tree->toolTip(), "The folders");
+
+    t.SetExpanded(0, true);
+    EXPECT_TRUE(mods->isExpanded());
+    QTreeWidgetItem* alpha = mods->child(0);
+    const QPoint at = tree->visualItemRect(alpha).center();
+    Click(tree->viewport(), at);
+    Click(tree->viewport(), at);   // the selected node again
+    EXPECT_EQ(form.nodeClicks, (std::vector<int>{1, 1}));
+    EXPECT_EQ(t.SelectedIndex(), 1);
+    tree->collapseItem(mods);
+    EXPECT_FALSE(t.Expanded(0));
+    Key(tree, Qt::Key_F2);
+    EXPECT_EQ(form.editAsks, 1);
+
+    t.Clear();
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+}
+
+TEST_F(PointerQtTest, PictureBoxGetsPressMoveReleaseInItsTwipsAndAClickAfterTheLeftRelease) {
+    ASSERT_NE(picture, nullptr);
+    Mouse(picture, QEvent::MouseButtonPress, QPoint(10, 20), Qt::LeftButton);
+    Mouse(picture, QEvent::MouseMove, QPoint(12, 20), Qt::LeftButton);
+    Mouse(picture, QEvent::MouseButtonRelease, QPoint(4, 20), Qt::LeftButton);
+    Click(picture, QPoint(5, 5), Qt::RightButton);
+    EXPECT_EQ(form.events, (std::vector<std::string>{"down 1 150,300", "move 1 180,300", "up 1 60,300", "click",
+                                                     "down 2 75,75", "up 2 75,75"}));
+    EXPECT_EQ(picture->geometry().left(), 210) << "moved by the handler";
+}
+
+TEST_F(PointerQtTest, RowUnderThePointerFromTheDrawnRowHeight) {
+    for (int i = 0; i < 40; ++i) form.lstRows.AddItem("Row " + std::to_string(i));
+    QCoreApplication::processEvents();
+    ASSERT_NE(rows, nullptr);
+    const int top20 = rows->visualItemRect(rows->item(20)).top();
+    EXPECT_EQ(form.lstRows.RowAt(gui::ToTwips(top20)), 20) << "the classic 197.5 twips would say 19";
+    EXPECT_EQ(form.lstRows.RowAt(gui::ToTwips(top20) - 15), 19);
+    form.lstRows.Clear();
+    form.lstRows.AddItem("only");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.lstRows.RowAt(gui::ToTwips(40)), -1) << "below the last row";
+}
