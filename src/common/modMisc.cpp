@@ -193,6 +193,11 @@ bool ContainsText(std::string& text, std::string& sought) {
     return text.find(sought) != std::string::npos;
 }
 
+std::string LCase(std::string text) {
+    LowerInPlace(text);
+    return text;
+}
+
 std::int64_t CountFilesWide(const std::string& path) {
     // A folder that does not exist lists no plain files either, so its 0 needs no listing
     // of its own.

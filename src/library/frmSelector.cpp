@@ -14,6 +14,7 @@
 #include "installer/frmInstaller.h"
 #include "inspect/frmCompatability.h"
 #include "inspect/frmTechTree.h"
+#include "inspect/frmAnalyzer.h"
 #include "library/PassOver.h"
 #include "library/Program.h"
 #include "library/frmChangeCVDir.h"
@@ -90,6 +91,7 @@ FrmSelector::FrmSelector()
         menuModTechTree.SetChecked(true);
         modMisc::ShowFaded(inspect::frmTechTree());
     };
+    menuModAnalyzeMod.onClick = [this] { menuModAnalyzeMod_Click(); };
 }
 
 std::string FrmSelector::ModsFolder() const { return ModSelectorDirectory + "\\mods"; }
@@ -273,7 +275,9 @@ void FrmSelector::cmdRefreshClick(const std::string& DontShowProgress, const std
     if (!quietCaption) cmdRefresh.SetCaption("Refresing mod list");
 
     PassOver([&] { FillModList(lstMods, frmEditModInfo().Visible()); });
-    // The analyzer's folder tree is rebuilt here (frmAnalyzer.SetUpFolders) once it exists.
+    PassOver([&] {
+        if (inspect::frmAnalyzer().Visible()) inspect::frmAnalyzer().SetUpFolders();
+    });
     PassOver([&] { modMisc::AddAddonsToList(lstMods); });
     PassOver([&] { RefillInstalledList(); });
 
@@ -394,6 +398,12 @@ void FrmSelector::menuModOpenOdfChecker_Click() {
     // Loads the checker hidden; a game without an odf folder leaves its folder list as it is.
     audit::frmOdfChecker().dirDirectory.SetPath(CVDirectory + "\\odf");
     modMisc::ShowFaded(audit::frmOdfChecker());
+}
+
+void FrmSelector::menuModAnalyzeMod_Click() {
+    menuModAnalyzeMod.SetChecked(true);
+    inspect::frmAnalyzer().SetUpFolders();   // loads the window hidden
+    modMisc::OpenToolWindow(inspect::frmAnalyzer(), menuModAnalyzeMod);
 }
 
 }  // namespace library

@@ -191,6 +191,7 @@ private:
     std::optional<std::string> BatchShortPath();
     bool WriteBatchFile(const std::string& path, const std::vector<std::string>& lines);
     void StartBatch(const std::string& path);
+    void menuModAnalyzeMod_Click();
 
     // frmSelectorDisplay.cpp
     void ShowNoModSelected();

@@ -14,22 +14,6 @@ using namespace testsupport;
 
 namespace {
 
-// A real, all-black 24-bit bitmap of the given size.
-std::string Bitmap(int width, int height) {
-    const int rowBytes = (width * 3 + 3) & ~3;
-    const std::uint32_t pixels = rowBytes * height, offset = 54, fileSize = offset + pixels;
-    std::string b;
-    auto put = [&b](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    b += "BM";
-    put(fileSize, 4), put(0, 4), put(offset, 4);
-    put(40, 4), put(width, 4), put(height, 4), put(1, 2), put(24, 2), put(0, 4), put(pixels, 4);
-    put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
-    b.append(pixels, '\0');
-    return b;
-}
-
 class DisplayTest : public ToolTest {
 protected:
     void Write(const std::string& rel, const std::string& content) { WriteFile(sb.Mods(rel), content); }

@@ -1,5 +1,7 @@
 #include "support/HostFiles.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +41,21 @@ std::vector<std::pair<std::string, std::string>> Snapshot(const std::string& hos
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+std::string Bitmap(int width, int height) {
+    const int rowBytes = (width * 3 + 3) & ~3;
+    const std::uint32_t pixels = rowBytes * height, offset = 54, fileSize = offset + pixels;
+    std::string b;
+    auto put = [&b](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    b += "BM";
+    put(fileSize, 4), put(0, 4), put(offset, 4);
+    put(40, 4), put(width, 4), put(height, 4), put(1, 2), put(24, 2), put(0, 4), put(pixels, 4);
+    put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
+    b.append(pixels, '\0');
+    return b;
 }
 
 }  // namespace testsupport
