@@ -22,7 +22,7 @@ public:
     using QTreeWidget::QTreeWidget;
     std::vector<QTreeWidgetItem*> items;
     int expandChanges = 0;          // the model's count when the expanded states were copied
-    bool pressedCurrent = false;   // the last press was on the node that was current already
+    bool pressedSelected = false;   // the last press was on the node that was selected already
 
     int NodeOf(const QTreeWidgetItem* item) const { return item ? item->data(0, Qt::UserRole).toInt() : -1; }
 
@@ -42,7 +42,7 @@ public:
     }
 };
 
-// A press on the current node clicks it again (Qt reports no change of the current item
+// A press on the selected node clicks it again (Qt reports no change of the selection
 // then); F2 asks whether the node's text may be edited, and it never is here.
 class TreeInput : public QObject {
 public:
@@ -57,7 +57,7 @@ public:
         if (watched == view_->viewport() && e->type() == QEvent::MouseButtonPress) {
             const auto& press = *static_cast<QMouseEvent*>(e);
             QTreeWidgetItem* item = view_->itemAt(press.position().toPoint());
-            view_->pressedCurrent = item && item == view_->currentItem();
+            view_->pressedSelected = item && item->isSelected();
         }
         if (watched == view_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2) {
             UserInput(window_, tree_, [this] { tree_.BeginLabelEdit(); });
@@ -85,13 +85,16 @@ protected:
         view->setSelectionMode(QAbstractItemView::SingleSelection);
         view->setUniformRowHeights(true);
         FormWindow* w = &window;
-        QObject::connect(view, &QTreeWidget::currentItemChanged, view, [w, &c, view](QTreeWidgetItem* item) {
-            const int node = view->NodeOf(item);
-            if (node >= 0) UserInput(w, c, [&c, node] { c.ClickNode(node); });
+        // A selection by the mouse or the keys; the focus alone makes a node current, which
+        // is no selection.
+        QObject::connect(view, &QTreeWidget::itemSelectionChanged, view, [w, &c, view] {
+            const auto selected = view->selectedItems();
+            const int node = selected.isEmpty() ? -1 : view->NodeOf(selected.front());
+            if (node >= 0 && node != c.SelectedIndex()) UserInput(w, c, [&c, node] { c.ClickNode(node); });
         });
         QObject::connect(view, &QTreeWidget::itemClicked, view, [w, &c, view](QTreeWidgetItem* item) {
             const int node = view->NodeOf(item);
-            if (node >= 0 && view->pressedCurrent) UserInput(w, c, [&c, node] { c.ClickNode(node); });
+            if (node >= 0 && view->pressedSelected) UserInput(w, c, [&c, node] { c.ClickNode(node); });
         });
         QObject::connect(view, &QTreeWidget::itemDoubleClicked, view, [w, &c] { UserInput(w, c, [&c] { c.DblClick(); }); });
         QObject::connect(view, &QTreeWidget::itemExpanded, view, [w, &c, view](QTreeWidgetItem* item) {
@@ -120,8 +123,8 @@ protected:
         }
         const int selected = c.SelectedIndex();
         QTreeWidgetItem* current = selected >= 0 ? view.items[selected] : nullptr;
-        if (view.currentItem() != current) view.setCurrentItem(current);
-        if (!current) view.clearSelection();
+        if (current && !current->isSelected()) view.setCurrentItem(current);
+        if (!current && !view.selectedItems().isEmpty()) view.clearSelection();
     }
 
     void ApplyRows(TreeView& c, QTreeWidget& widget, forms::RowChange change) const override {

@@ -864,6 +864,9 @@ TEST_F(PointerQtTest, TreeShowsTheNodesAndReportsClicksExpandingAndEdits) {
     EXPECT_EQ(mods->child(0)->child(0)->text(0), "odf");
     EXPECT_EQ(tree->toolTip(), "The folders");
 
+    tree->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.nodeClicks.empty()) << "the focus selects no node";
     t.SetExpanded(0, true);
     EXPECT_TRUE(mods->isExpanded());
     QTreeWidgetItem* alpha = mods->child(0);
