@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PanCase{"FarRightSnapsBack", 8000, 0, 900, 0, 8512, 0},
                       PanCase{"FarDownSnapsBack", 0, 5000, 0, 600, 0, 5482},
                       PanCase{"JustInsideStays", 8511, 5481, 0, 0, 8511, 5481}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AnalyzerPictureTest, DraggingInNormalModeMovesNothing) {
     const auto before = Box();

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ViewerCase{"OdfInTheOdfNodeLeavesThePanel", "odf0", "o.odf", false, 2595},
                       ViewerCase{"OtherFileInStationsLeavesThePanel", "odf\\stations0", "notes.txt", false, 2595},
                       ViewerCase{"OtherFileElsewhereCoversTheArea", "M", "readme.txt", false, 5130}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AnalyzerWindowTest, NoFilesRowChangesNothing) {
     MakeDirs(sb.Mods("M/odf/ships"));
