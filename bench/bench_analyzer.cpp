@@ -1,5 +1,7 @@
-// The analyzer's three costly steps against the plain tools that do the same walk:
-// - the folder tree over 300 mods holding 12 known folders each, against `find <mods> -type d`;
+// The analyzer's three costly steps, in the tool started headless, against the plain tools
+// that do the same walk:
+// - SetUpFolders over 300 mods holding 12 known folders each, against `find <mods> -type d`;
+// - a click on a folder node of 20,000 files, against `find <folder> -maxdepth 1 -type f`;
 // - the statistics of a 200 MB definition file, against `grep -c '' <file>`.
 // Everything is warm: each step runs once before it is timed.
 //
@@ -20,8 +22,10 @@
 #include <vector>
 
 #include "common/modMisc.h"
-#include "inspect/FolderTree.h"
 #include "inspect/UnitStats.h"
+#include "inspect/frmAnalyzer.h"
+#include "library/Program.h"
+#include "library/frmSelector.h"
 #include "support/Sandbox.h"
 
 extern char** environ;
@@ -29,6 +33,7 @@ extern char** environ;
 namespace {
 
 constexpr int Mods = 300;
+constexpr int FolderFiles = 20000;
 constexpr long long OdfBytes = 200LL << 20;
 const char* const Known[] = {"Ai", "Ai/AIPs", "bitmaps", "bitmaps/main", "odf", "odf/ships", "odf/stations",
                              "odf/weapons", "sounds", "sounds/effects", "Textures", "Textures/Rgb"};
@@ -41,10 +46,9 @@ void Age(const std::string& host) {
 struct Fixture {
     testsupport::Sandbox sandbox;
     std::vector<std::string> rows;
-    std::string odfWin, odfHost;
+    std::string odfWin, odfHost, bigFolderHost;
 
     Fixture() {
-        modMisc::FillFolderNames();
         for (int m = 0; m < Mods; ++m) {
             const std::string mod = "Mod" + std::to_string(1000 + m);
             rows.push_back(mod);
@@ -57,6 +61,10 @@ struct Fixture {
         }
         Age(sandbox.modsHost);
 
+        bigFolderHost = sandbox.Mods("Mod1001/sounds/effects");
+        for (int n = 0; n < FolderFiles; ++n) std::ofstream(bigFolderHost + "/effect" + std::to_string(n) + ".wav") << n;
+        Age(bigFolderHost);
+
         odfHost = sandbox.Mods("Mod1000/odf/ships/huge.odf");
         odfWin = sandbox.programWin + "\\mods\\Mod1000\\odf\\ships\\huge.odf";
         std::ofstream out(odfHost, std::ios::binary);
@@ -64,6 +72,12 @@ struct Fixture {
                                   "// a comment line of ordinary length\r\nrace = k\r\nshieldRate = 4\r\n";
         for (long long written = 0; written < OdfBytes; written += static_cast<long long>(block.size())) out << block;
         out << "unitName = \"Last\"\r\n";
+        out.close();
+
+        library::NewRun();
+        forms::App().SetBackend(&sandbox.backend);
+        library::Start();
+        library::frmSelector().menuModAnalyzeMod.Click();
     }
 };
 
@@ -87,13 +101,33 @@ void Run(const std::vector<std::string>& args) {
     posix_spawn_file_actions_destroy(&actions);
 }
 
-void BM_TreeNodes(benchmark::State& state) {
-    const auto& d = Data();
-    if (inspect::FolderTreeNodes(d.rows, d.sandbox.programWin).size() != 1 + Mods * 13) {
+void BM_SetUpFolders(benchmark::State& state) {
+    Data();
+    auto& analyzer = inspect::frmAnalyzer();
+    analyzer.SetUpFolders();
+    if (analyzer.TreeViewer.NodeCount() != 1 + Mods * 13) {
         state.SkipWithError("wrong node count");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(inspect::FolderTreeNodes(d.rows, d.sandbox.programWin));
+    for (auto _ : state) analyzer.SetUpFolders();
+}
+
+void BM_NodeClick(benchmark::State& state) {
+    Data();
+    auto& analyzer = inspect::frmAnalyzer();
+    analyzer.SetUpFolders();
+    const int node = analyzer.TreeViewer.IndexOf("sounds\\effects1");
+    analyzer.TreeViewer.ClickNode(node);
+    if (analyzer.lstFiles.ListCount() != FolderFiles) {
+        state.SkipWithError("wrong file count");
+        return;
+    }
+    for (auto _ : state) analyzer.TreeViewer.ClickNode(node);
+}
+
+void BM_FindFiles(benchmark::State& state) {
+    Run({"find", Data().bigFolderHost, "-maxdepth", "1", "-type", "f"});
+    for (auto _ : state) Run({"find", Data().bigFolderHost, "-maxdepth", "1", "-type", "f"});
 }
 
 void BM_FindTypeD(benchmark::State& state) {
@@ -118,8 +152,10 @@ void BM_GrepCount(benchmark::State& state) {
     for (auto _ : state) Run({"grep", "-c", "", Data().odfHost});
 }
 
-BENCHMARK(BM_TreeNodes)->Name("SetUpFolders nodes/300 mods")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetUpFolders)->Name("SetUpFolders/300 mods")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindTypeD)->Name("find -type d/300 mods")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodeClick)->Name("NodeClick/20000 files")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindFiles)->Name("find -maxdepth 1 -type f/20000 files")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnitStats)->Name("ReadUnitStats/200 MB")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrepCount)->Name("grep -c ''/200 MB")->Unit(benchmark::kMillisecond);
 
