@@ -104,6 +104,23 @@ Entries ListableEntries(const std::string& folder, const struct stat& st) {
     return entries;
 }
 
+// What StoredName finds, taken from the folder's listing instead of a fresh read: a lookup
+// that misses ("Backup", "Addon") in every mod folder would otherwise read each folder again.
+// Entries of one folded form sit together in name order, so the first of the right length is
+// the smallest stored name.
+std::optional<std::string> ListedStoredName(const std::string& folder, const std::string& name) {
+    if (!IsWindowsName(name)) return StoredName(folder, name);  // a listing holds no such name
+    const auto st = StatFolder(folder);
+    if (!st) return std::nullopt;
+    const Entries entries = ListableEntries(folder, *st);
+    const std::string folded = FoldUpper(name);
+    auto it = std::lower_bound(entries->begin(), entries->end(), folded,
+                               [](const FolderEntry& e, const std::string& key) { return FoldUpper(e.name) < key; });
+    for (; it != entries->end() && FoldUpper(it->name) == folded; ++it)
+        if (it->name.size() == name.size()) return it->name;
+    return std::nullopt;
+}
+
 bool SameEntry(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Rename that never replaces an entry that appeared in the meantime.
@@ -147,7 +164,7 @@ std::string FileSystem::HostPath(const std::string& winPath) const {
     if (parsed->parts.empty() || LStat(exact)) return exact;
     // Next most usual: a file about to be made, in a folder that has its stored case.
     if (const std::string folder = Parent(exact); LStat(folder)) {
-        const auto stored = StoredName(folder, parsed->parts.back());
+        const auto stored = ListedStoredName(folder, parsed->parts.back());
         return Join(folder, stored ? *stored : parsed->parts.back());
     }
 
@@ -193,7 +210,7 @@ std::vector<std::string> FileSystem::List(const std::string& pattern, int attr) 
     if (!namePart.empty() && !wild) {
         // One entry: look it up instead of reading a folder that may hold thousands.
         if (namePart == "." || namePart == "..") return names;
-        auto stored = LStat(Join(folder, namePart)) ? std::optional(namePart) : StoredName(folder, namePart);
+        auto stored = LStat(Join(folder, namePart)) ? std::optional(namePart) : ListedStoredName(folder, namePart);
         if (stored && IsWindowsName(*stored)) {
             FolderEntry entry{*stored, KindOf(Join(folder, *stored))};
             if (wanted(entry)) names.push_back(entry.name);

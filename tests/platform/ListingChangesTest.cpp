@@ -116,3 +116,24 @@ TEST(FreshFolder, ChangeWithinTheSameTimeStampShows) {
 
     EXPECT_EQ(files.List("C:\\mods\\"), (Names{"one.txt", "two.txt"}));
 }
+
+// A name asked for in another case is found in what the folder's listing learnt, so a miss
+// must not outlive the entry's arrival, and of two stored forms the smaller one is meant.
+TEST(SettledFolderLookup, NameInAnotherCaseShowsOnceMade) {
+    platformtest::TempTree tree;
+    plat::FileSystem files{tree.Drives()};
+    tree.Folder("mods/Alpha");
+    Settle(tree.Host("mods/Alpha"));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(files.List("C:\\mods\\Alpha\\Backup", vbDirectory), Names{});
+        ASSERT_FALSE(files.IsFolder("C:\\mods\\Alpha\\Addon"));
+    }
+
+    tree.Folder("mods/Alpha/backup");
+    tree.Folder("mods/Alpha/ADDON");
+    tree.Folder("mods/Alpha/addon");
+
+    EXPECT_EQ(files.List("C:\\mods\\Alpha\\Backup", vbDirectory), Names{"backup"});
+    EXPECT_TRUE(files.IsFolder("C:\\mods\\Alpha\\Addon"));
+    EXPECT_EQ(files.HostPath("C:\\mods\\Alpha\\Addon"), tree.Host("mods/Alpha/ADDON"));
+}
