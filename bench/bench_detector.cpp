@@ -7,51 +7,18 @@
 
 #include <dirent.h>
 
-#include <chrono>
-#include <cstdio>
-#include <thread>
 #include <string>
 #include <vector>
 
-#include "forms/Forms.h"
-#include "library/Program.h"
+#include "ModsFixture.h"
 #include "library/frmInstalledMods.h"
 #include "library/frmSelector.h"
-#include "support/Sandbox.h"
 
 namespace {
 
-constexpr int Mods = 300;
-constexpr int AddonsPerMod = 3;
-
-struct ModsFolder {
-    testsupport::Sandbox sandbox;
-    std::vector<std::string> hostFolders;   // mods, then each mod's Addon
-
-    ModsFolder() {
-        hostFolders.push_back(sandbox.modsHost);
-        for (int m = 0; m < Mods; ++m) {
-            char name[32];
-            std::snprintf(name, sizeof name, "Mod %03d", m);
-            const std::string addon = sandbox.Mods(std::string(name) + "/Addon");
-            for (int a = 0; a < AddonsPerMod; ++a) testsupport::MakeDirs(addon + "/Addon " + std::to_string(a));
-            testsupport::WriteFile(sandbox.Mods(std::string(name) + "/ModInfo.txt"), "Author: me\r\n");
-            hostFolders.push_back(addon);
-        }
-        // Unchanged for a few seconds, as between a user's changes: the platform trusts what it
-        // learnt about a folder only once the folder has been left alone for a moment.
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        library::NewRun();
-        forms::App().SetBackend(&sandbox.backend);
-        library::Start();
-    }
-    ~ModsFolder() { library::NewRun(); }
-};
-
-ModsFolder& Fixture() {
-    static ModsFolder fixture;
-    return fixture;
-}
+using bench::AddonsPerMod;
+using bench::Fixture;
+using bench::Mods;
 
 void BM_DetectorTick(benchmark::State& state) {
     Fixture();
@@ -64,7 +31,8 @@ void BM_DetectorTick(benchmark::State& state) {
 }
 
 void BM_PlainReaddir(benchmark::State& state) {
-    const auto& folders = Fixture().hostFolders;
+    std::vector<std::string> folders{Fixture().sandbox.modsHost};
+    folders.insert(folders.end(), Fixture().addonFolders.begin(), Fixture().addonFolders.end());
     for (auto _ : state) {
         std::size_t names = 0;
         for (const auto& folder : folders) {
