@@ -248,7 +248,7 @@ void FrmOdfChecker::UnavailableOption_Click(forms::CheckBox& box) {
         SuppressOptionClick = false;
         return;
     }
-    forms::MsgBox("This will be available in the next version of Tarvelle", forms::vbOKOnly, forms::AppTitle);
+    forms::MsgBox("This will be available in the next version of Tarvelle", forms::vbOKOnly, forms::App().Title());
     if (box.Value() == 0) return;
     SuppressOptionClick = true;   // the untick below raises the click once more
     box.SetValue(0);

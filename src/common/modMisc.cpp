@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "forms/Headless.h"
 #include "platform/Platform.h"
 
 namespace modMisc {
@@ -88,7 +87,7 @@ bool PassOver(const std::function<void()>& step) {
     try {
         step();
         return true;
-    } catch (const forms::UnexpectedBox&) {
+    } catch (const forms::NeverPassedOver&) {
         throw;
     } catch (const std::exception&) {
         return false;

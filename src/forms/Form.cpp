@@ -235,11 +235,11 @@ Form* Runtime::FormOf(long hwnd) const {
 }
 
 MsgBoxResult Runtime::MsgBox(const std::string& text, int style, const std::string& title) {
-    return backend().MsgBox(text, style, title.empty() ? AppTitle : title);
+    return backend().MsgBox(text, style, title.empty() ? title_ : title);
 }
 
 std::string Runtime::InputBox(const std::string& prompt, const std::string& title, const std::string& initial) {
-    return backend().InputBox(prompt, title.empty() ? AppTitle : title, initial).value_or("");
+    return backend().InputBox(prompt, title.empty() ? title_ : title, initial).value_or("");
 }
 
 std::string Runtime::OpenFileDialog(const std::string& title, const std::string& filter,

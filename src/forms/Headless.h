@@ -15,8 +15,8 @@
 namespace forms {
 
 // Thrown when a box comes that the script did not expect, or a modal form stays open.
-struct UnexpectedBox : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct UnexpectedBox : NeverPassedOver {
+    using NeverPassedOver::NeverPassedOver;
 };
 
 class HeadlessBackend : public Backend {
@@ -24,7 +24,7 @@ public:
     struct Box {
         std::string text;
         int style = 0;             // buttons + icon
-        std::string title;         // as shown (AppTitle when none was given)
+        std::string title;         // as shown (the program's title when none was given)
         bool input = false;
         bool fileDialog = false;   // an open-file dialog: text and title are its title
         FileDialogOptions dialog;  // and how it started

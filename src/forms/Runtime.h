@@ -3,12 +3,19 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "forms/Backend.h"
 
 namespace forms {
+
+// A failure no step may pass over: it always reaches the top (a box a test's script did not
+// expect). The steps that pass failures over let it through.
+struct NeverPassedOver : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Thrown by Runtime::End() on backends that cannot end the process (headless): the program
 // has ended; nothing after it runs.
@@ -27,7 +34,11 @@ public:
     Form* ActiveForm() const { return active_; }
     Form* FormOf(long hwnd) const;
 
-    // style: buttons + icon; an empty title gives AppTitle.
+    // The program's title, which every box gets when it is given none; the program sets it.
+    const std::string& Title() const { return title_; }
+    void SetTitle(std::string title) { title_ = std::move(title); }
+
+    // style: buttons + icon; an empty title gives Title().
     MsgBoxResult MsgBox(const std::string& text, int style = vbOKOnly, const std::string& title = "");
     // The typed text, or the empty text on Cancel (the classic input box).
     std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& initial = "");
@@ -54,6 +65,7 @@ public:
 private:
     friend class Form;
     Backend* backend_ = nullptr;
+    std::string title_;
     std::vector<Form*> loaded_;
     Form* active_ = nullptr;
     long locked_ = 0;

@@ -23,9 +23,6 @@ enum MsgBoxStyle : int {
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 enum MouseButton : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 
-// The application title every box gets when it is given none.
-inline const char* const AppTitle = "Corvane Tarvelle";
-
 class Form;
 class Control;
 class Menu;

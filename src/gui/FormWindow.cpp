@@ -142,7 +142,7 @@ void FormWindow::SyncForm() {
     auto icon = form_.Icon();
     const auto iconKey = reinterpret_cast<quintptr>(icon.get());
     if (property("tvIcon").value<quintptr>() != iconKey) {
-        const auto* image = icon ? static_cast<const QImage*>(icon->Image()) : nullptr;
+        const auto* image = icon ? &icon->Image() : nullptr;
         setWindowIcon(image ? QIcon(QPixmap::fromImage(*image)) : QIcon());
         setProperty("tvIcon", QVariant::fromValue(iconKey));
     }

@@ -59,7 +59,7 @@ protected:
         const auto picture = c.Picture();
         const auto key = reinterpret_cast<quintptr>(picture.get());
         if (l.property("tvPicture").value<quintptr>() == key) return;
-        const auto* image = picture ? static_cast<const QImage*>(picture->Image()) : nullptr;
+        const auto* image = picture ? &picture->Image() : nullptr;
         if (image) l.setPixmap(QPixmap::fromImage(*image));
         else l.clear();
         l.setProperty("tvPicture", QVariant::fromValue(key));

@@ -107,7 +107,7 @@ QtBackend::QtBackend(int& argc, char** argv) : app_(std::make_unique<QApplicatio
 }
 
 void QtBackend::SetDefaultIcon(const plat::Picture* icon) {
-    const auto* image = icon ? static_cast<const QImage*>(icon->Image()) : nullptr;
+    const auto* image = icon ? &icon->Image() : nullptr;
     QApplication::setWindowIcon(image ? QIcon(QPixmap::fromImage(*image)) : QIcon());
 }
 
@@ -219,7 +219,7 @@ QWidget* QtBackend::DialogParent() const {
 MsgBoxResult QtBackend::MsgBox(const std::string& text, int style, const std::string& title) {
     const KeyboardBack back;
     QMessageBox box(DialogParent());
-    box.setWindowTitle(Q(title.empty() ? std::string(AppTitle) : title));
+    box.setWindowTitle(Q(title.empty() ? App().Title() : title));
     box.setTextFormat(Qt::PlainText);
     box.setText(DisplayText(text));
     box.setIcon(BoxIcon(style));
@@ -240,7 +240,7 @@ std::optional<std::string> QtBackend::InputBox(const std::string& prompt, const 
     const KeyboardBack back;
     QInputDialog dialog(DialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(Q(title.empty() ? std::string(AppTitle) : title));
+    dialog.setWindowTitle(Q(title.empty() ? App().Title() : title));
     dialog.setLabelText(DisplayText(prompt));
     dialog.setTextValue(Q(initial));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

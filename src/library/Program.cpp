@@ -15,6 +15,9 @@ FrmEditModInfo& frmEditModInfo() { return forms::Instance<FrmEditModInfo>(); }
 
 void NewRun() { forms::App().Reset(); }
 
-void Start() { frmSelector().Load(); }
+void Start() {
+    forms::App().SetTitle("Corvane Tarvelle");
+    frmSelector().Load();
+}
 
 }  // namespace library

@@ -1,12 +1,13 @@
 #include "library/frmChangeCVDir.h"
 
 #include "common/modMisc.h"
-#include "library/PassOver.h"
 #include "library/Program.h"
 #include "library/frmSelector.h"
 #include "platform/Platform.h"
 
 namespace library {
+
+using modMisc::PassOver;
 namespace {
 
 bool NoGameFolder() { return modMisc::Main().CVDirectory == modMisc::NotFoundDirectory; }

@@ -1,12 +1,13 @@
 #include "library/frmInstalledMods.h"
 
 #include "common/modMisc.h"
-#include "library/PassOver.h"
 #include "library/Program.h"
 #include "library/frmSelector.h"
 #include "platform/Platform.h"
 
 namespace library {
+
+using modMisc::PassOver;
 namespace {
 
 // The refresh and this window agree on what counts as installed: the entry must be stored

@@ -15,7 +15,6 @@
 #include "inspect/frmCompatability.h"
 #include "inspect/frmTechTree.h"
 #include "inspect/frmAnalyzer.h"
-#include "library/PassOver.h"
 #include "library/Program.h"
 #include "library/frmChangeCVDir.h"
 #include "library/frmEditModInfo.h"
@@ -27,6 +26,8 @@
 #include "platform/Platform.h"
 
 namespace library {
+
+using modMisc::PassOver;
 namespace {
 
 const char* const True = "True";

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "common/modMisc.h"
-#include "library/PassOver.h"
 #include "library/frmSelector.h"
 #include "platform/Platform.h"
 
 namespace library {
+
+using modMisc::PassOver;
 namespace {
 
 using forms::MsgBox;

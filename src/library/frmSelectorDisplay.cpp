@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "common/modMisc.h"
-#include "library/PassOver.h"
 #include "library/Program.h"
 #include "library/frmEditModInfo.h"
 #include "platform/Platform.h"
 
 namespace library {
+
+using modMisc::PassOver;
 namespace {
 
 constexpr forms::Twips StripHeight = 1335;

@@ -20,11 +20,12 @@
 #include <vector>
 
 #include "common/modMisc.h"
-#include "library/PassOver.h"
 #include "platform/Folder.h"
 #include "platform/Platform.h"
 
 namespace library {
+
+using modMisc::PassOver;
 namespace {
 
 using forms::MsgBox;

@@ -17,7 +17,7 @@ const char* const GameExe = "Corvane2.exe";
 const char* const SwitchFiles[] = {"KBRX", "unsupportedextension_mapedit"};
 
 // The tool's own refusals; afterwards it keeps running and nothing is started.
-void Refuse(const std::string& text) { forms::MsgBox(text, forms::vbOKOnly | forms::vbExclamation, forms::AppTitle); }
+void Refuse(const std::string& text) { forms::MsgBox(text, forms::vbOKOnly | forms::vbExclamation, forms::App().Title()); }
 
 // Characters that would change what a batch line does: & | < > ^ % " and control characters.
 bool BatchCannotCarry(const std::string& text) {

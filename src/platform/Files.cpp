@@ -255,14 +255,6 @@ std::vector<FileFacts> FileSystem::ListPlainFiles(const std::string& folder) con
     return files;
 }
 
-std::string FileSystem::Dir(const std::string& pattern, int attr) {
-    dirNames_ = List(pattern, attr);
-    dirNext_ = 0;
-    return Dir();
-}
-
-std::string FileSystem::Dir() { return dirNext_ < dirNames_.size() ? dirNames_[dirNext_++] : std::string(); }
-
 bool FileSystem::IsFolder(const std::string& winPath) const { return IsDir(HostPath(winPath)); }
 
 bool FileSystem::IsFile(const std::string& winPath) const { return IsRegular(HostPath(winPath)); }

@@ -58,10 +58,6 @@ public:
     // The plain files of a folder (what a listing with vbNormal returns), each with its size
     // and time of last change; a file gone before it is measured is left out.
     std::vector<FileFacts> ListPlainFiles(const std::string& folder) const;
-    // The classic one-name-at-a-time form: Dir(pattern, attr) starts a listing and returns its
-    // first name; Dir() returns the next; the empty text when nothing more matches.
-    std::string Dir(const std::string& pattern, int attr = vbNormal);
-    std::string Dir();
 
     bool IsFolder(const std::string& winPath) const;
     bool IsFile(const std::string& winPath) const;
@@ -152,8 +148,6 @@ public:
 
 private:
     DriveMap drives_;
-    std::vector<std::string> dirNames_;
-    std::size_t dirNext_ = 0;
 };
 
 // Windows-1252 <-> UTF-8. Every byte round-trips: the five bytes the code page leaves

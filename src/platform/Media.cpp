@@ -37,7 +37,7 @@ void HostClipboard::SetPicture(const std::shared_ptr<Picture>& picture) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) return;
     clipboard->clear();
-    if (picture) clipboard->setImage(*static_cast<const QImage*>(picture->Image()));
+    if (picture) clipboard->setImage(picture->Image());
 }
 
 }  // namespace plat

@@ -36,6 +36,6 @@ std::shared_ptr<Picture> ProgramIcon() { return Picture::Load(":/tarvelle/Tarvel
 
 int Picture::WidthPx() const { return impl_->image.width(); }
 int Picture::HeightPx() const { return impl_->image.height(); }
-const void* Picture::Image() const { return &impl_->image; }
+const QImage& Picture::Image() const { return impl_->image; }
 
 }  // namespace plat

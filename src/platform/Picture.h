@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+class QImage;
+
 namespace plat {
 
 // A picture decoded from a file, whatever its name says.
@@ -12,7 +14,7 @@ public:
     static std::shared_ptr<Picture> Load(const std::string& hostPath);  // null when no picture
     int WidthPx() const;
     int HeightPx() const;
-    const void* Image() const;  // the decoded QImage, for the GUI backend
+    const QImage& Image() const;  // the decoded image, for the Qt backend and the clipboard
     ~Picture();
 
 private:

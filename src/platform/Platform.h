@@ -64,10 +64,7 @@ void SetHost(Platform* platform);  // not owned
 // Short forms used by the windows.
 inline FileSystem& Files() { return Host().files; }
 inline std::vector<std::string> List(const std::string& pattern, int attr = vbNormal) { return Files().List(pattern, attr); }
-inline std::string Dir(const std::string& pattern, int attr = vbNormal) { return Files().Dir(pattern, attr); }
-inline std::string Dir() { return Files().Dir(); }
-// The first name a listing returns, or the empty text. Taken from a whole listing, never through
-// the shared one-name-at-a-time state, so a timer tick during a fade cannot disturb another walk.
+// The first name a listing returns, or the empty text.
 inline std::string FirstListed(const std::string& pattern, int attr = vbDirectory) {
     const auto names = List(pattern, attr);
     return names.empty() ? std::string() : names.front();

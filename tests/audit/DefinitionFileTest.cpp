@@ -81,7 +81,7 @@ TEST_F(DefinitionFileTest, RecompileWritesEveryFolderInTableOrderAndTheRootLast)
     EXPECT_EQ(question.title, "Recompile file list?");
     EXPECT_EQ(done.text, "Compilation complete.");
     EXPECT_EQ(done.style, vbOKOnly);
-    EXPECT_EQ(done.title, forms::AppTitle);
+    EXPECT_EQ(done.title, forms::App().Title());
 
     const std::string file = ReadFile(ListHost());
     EXPECT_EQ(file.substr(0, 31), "\r\nfolder = AdmiralsLog\\\r\n\r\n\r\nfo");

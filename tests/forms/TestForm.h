@@ -78,6 +78,7 @@ protected:
     FormsTest() {
         forms::App().Reset();
         forms::App().SetBackend(&ui);
+        forms::App().SetTitle("Corvane Tarvelle");   // as the program sets it
     }
     ~FormsTest() override {
         forms::App().Reset();

@@ -140,14 +140,6 @@ TEST_F(Listing, ListFoldersGivesSubFoldersOnly) {
     EXPECT_EQ(fs.ListFolders("C:\\top.txt"), Names{});
 }
 
-TEST_F(Listing, DirGoesThroughTheSameListingOneNameAtATime) {
-    EXPECT_EQ(fs.Dir("C:\\mods\\modpic.*"), "ModPic");
-    EXPECT_EQ(fs.Dir(), "ModPic.bmp");
-    EXPECT_EQ(fs.Dir(), "");
-    EXPECT_EQ(fs.Dir(), "");
-    EXPECT_EQ(fs.Dir("C:\\gone\\", vbDirectory), "");
-}
-
 TEST_F(Listing, ListingFollowsChangesOnDisk) {
     EXPECT_EQ(fs.List("C:\\mods\\gamma", vbDirectory), Names{});
     tree.Folder("mods/Gamma");

@@ -66,7 +66,7 @@ TEST(Picture, DecidedByContentNotName) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->WidthPx(), 4);
     EXPECT_EQ(picture->HeightPx(), 3);
-    EXPECT_EQ(static_cast<const QImage*>(picture->Image())->pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(picture->Image().pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(plat::Picture::Load(tree.Host("fake.bmp")), nullptr);
     EXPECT_EQ(plat::Picture::Load(tree.Host("ModPic.bmp")), nullptr);  // a PNG: not a classic picture
     EXPECT_EQ(plat::Picture::Load(tree.Host("missing.bmp")), nullptr);
