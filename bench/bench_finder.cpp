@@ -114,7 +114,7 @@ int main() {
         finder.NewFiles.assign(paths.begin(), paths.begin() + rows);
         finder.ModifiedFiles.clear();
         const double rebuild = Seconds([&] { finder.Redolist(); }, 3);
-        const double invert = Seconds([&] { finder.lblInvert_Click(); }, 3);
+        const double invert = Seconds([&] { finder.lblInvert.Click(); }, 3);
         std::printf("%5d rows: rebuild and tick %.4f s, invert %.4f s\n", rows, rebuild, invert);
     }
 

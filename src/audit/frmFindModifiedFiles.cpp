@@ -36,6 +36,7 @@ FrmFindModifiedFiles::FrmFindModifiedFiles()
     chkNew.onClick = [this] { Redolist(); };
     chkModified.onClick = [this] { Redolist(); };
     txtPath.onChange = [this] { txtPath_Change(); };
+    lblInvert.onClick = [this] { lblInvert_Click(); };
 }
 
 Design FrmFindModifiedFiles::InFrame(forms::Twips left, forms::Twips top, forms::Twips width, forms::Twips height) {
@@ -94,6 +95,8 @@ void FrmFindModifiedFiles::ShowScanningLayout() {
     for (forms::Label* counter : {&lblExtraFiles, &lblTotalModifiedFiles, &lblGrandTotal}) counter->SetVisible(false);
     ClearRows();
     cmdStart.SetVisible(false);
+    cmdStart.SetDefault(false);
+    cmdCopy.SetDefault(true);
     // A rescan starts from the result layout, where this label names the path box.
     const Design& progress = lblProgress.design();
     lblProgress.Move(progress.left, progress.top, progress.width, progress.height);

@@ -49,7 +49,6 @@ public:
     plat::DateTime GetDateFromFile(const std::string& SearchText, int FolderCode, int LenOfStr) const;
 
     void Redolist();
-    void lblInvert_Click();
     bool Scanning() const { return scanning_; }
     // Whether a row of the result list is ticked; ticking runs the item-tick handling.
     bool Ticked(int row) const;
@@ -114,6 +113,7 @@ private:
     void SetCommandsEnabled(bool on);
     void lstList_ItemCheck(int item);
     void txtPath_Change();
+    void lblInvert_Click();
     void cmdCancel_Click();
     void cmdBrowse_Click();
     void cmdCopy_Click();

@@ -96,6 +96,23 @@ void Label::Click() {
     if (Enabled()) Raise(onClick);
 }
 
+CommandButton::CommandButton(Form& f, std::string name, Design d)
+    : Control(f, std::move(name), std::move(d)), default_(design().isDefault) {}
+
+void CommandButton::ResetToDesign() {
+    Control::ResetToDesign();
+    default_ = design().isDefault;
+}
+
+void CommandButton::SetDefault(bool on) {
+    Touch();
+    if (on)
+        for (Control* c : form().Controls())
+            if (auto* other = dynamic_cast<CommandButton*>(c); other && other != this) other->SetDefault(false);
+    if (!Assign(default_, on)) return;
+    Changed(Prop::Default);
+}
+
 void CommandButton::Click() {
     if (Enabled()) Raise(onClick);
 }

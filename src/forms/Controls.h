@@ -95,10 +95,16 @@ public:
 
 class CommandButton : public Control {
 public:
-    using Control::Control;
-    bool IsDefault() const { return design().isDefault; }
+    CommandButton(Form& f, std::string name, Design d);
+    bool IsDefault() const { return default_; }
+    // Makes the button the one Enter presses (the form's other buttons lose that), or not.
+    void SetDefault(bool on);
     void Click();                // what a press does: raises onClick when enabled
     std::function<void()> onClick;
+    void ResetToDesign() override;
+
+private:
+    bool default_ = false;
 };
 
 class TextBox : public Control {

@@ -33,10 +33,11 @@ class Menu;
 // level), Repaint (Refresh). Controls report: Caption, Geometry, Enabled, Visible, Focus,
 // Checked (menus, the ticks of a check-box list), Value (check box, progress bar, slider),
 // Text (text box, combo box edit text), Locked and Selection (text box), Picture, ListIndex,
-// TopIndex, Interval and Enabled (timers), Path (folder list), ToolTip, Repaint (Refresh).
+// TopIndex, Interval and Enabled (timers), Path (folder list), ToolTip, Default (buttons),
+// Repaint (Refresh).
 enum class Prop {
     Caption, Geometry, Enabled, Visible, Focus, Checked, Value, Range, Text, Locked, Selection, Picture,
-    ListIndex, TopIndex, Interval, Shortcut, Path, ToolTip,
+    ListIndex, TopIndex, Interval, Shortcut, Path, ToolTip, Default,
     Opacity, Layered, State, Pointer, Icon, Repaint
 };
 

@@ -115,6 +115,7 @@ TEST_F(FindModifiedFilesTest, AScanRightAfterARecompileFindsNothing) {
     EXPECT_EQ(finder().Width(), 8205);
     EXPECT_EQ(finder().Height(), 4075);
     EXPECT_FALSE(finder().DefinitionTable.has_value());
+    EXPECT_EQ(finder().DefaultButton(), &finder().cmdCopy);
 }
 
 TEST_F(FindModifiedFilesTest, NewFilesComeFirstThenModifiedInTableAndListingOrder) {
@@ -270,7 +271,7 @@ TEST_F(FindModifiedFilesTest, InvertReversesEveryTickAndTheCommandsFollow) {
     ScanOneChangedOneAdded();
     UseDestination();
     finder().SetTicked(0, false);
-    finder().lblInvert_Click();
+    finder().lblInvert.Click();
     EXPECT_EQ(Ticks(), (std::vector<bool>{true, false}));
     EXPECT_EQ(finder().lblInvert.Caption(), "Click me to invert selection.");
     EXPECT_TRUE(CommandsEnabled());

@@ -114,6 +114,12 @@ TEST_F(FormsTest, ButtonPressRunsOnlyWhenEnabled) {
     form.cmdOK.Click();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(form.DefaultButton(), &form.cmdOK);
+    form.cmdCancel.SetDefault(true);
+    EXPECT_EQ(form.DefaultButton(), &form.cmdCancel);
+    EXPECT_FALSE(form.cmdOK.IsDefault());
+    form.Unload();
+    form.Load();
+    EXPECT_EQ(form.DefaultButton(), &form.cmdOK);   // the design's again
 }
 
 TEST_F(FormsTest, LabelClickRunsOnlyWhenEnabled) {

@@ -80,6 +80,7 @@ public:
             mouseDowns.emplace_back(button, shift, x, y);
         };
         cmdGo.onClick = [this] { ++goClicks; };
+        lblHint.onClick = [this] { ++labelClicks; };
         txtName.onChange = [this] { ++textChanges; };
         chkOn.onClick = [this] { ++checkClicks; };
         sldLevel.onChange = [this] { ++sliderChanges; };
@@ -91,6 +92,8 @@ public:
 
     ListBox lstItems{*this, "lstItems", Design().At(150, 300, 2400, 1500)};
     CommandButton cmdGo{*this, "cmdGo", Design().Caption("&Go").At(2700, 300, 1200, 375).Default()};
+    CommandButton cmdStop{*this, "cmdStop", Design().Caption("&Stop").At(2700, 2550, 1200, 375)};
+    Label lblHint{*this, "lblHint", Design().Caption("Click me").At(150, 1800, 1500, 150)};
     TextBox txtName{*this, "txtName", Design().At(150, 1950, 2400, 285)};
     CheckBox chkOn{*this, "chkOn", Design().Caption("On").At(2700, 900, 1200, 255)};
     Slider sldLevel{*this, "sldLevel", Design().At(2700, 1350, 1500, 450).Range(0, 100)};
@@ -106,7 +109,7 @@ public:
 
     std::vector<int> clicks, keys;
     std::vector<std::tuple<int, int, Twips, Twips>> mouseDowns;
-    int goClicks = 0, textChanges = 0, checkClicks = 0, sliderChanges = 0, folderChanges = 0;
+    int goClicks = 0, labelClicks = 0, textChanges = 0, checkClicks = 0, sliderChanges = 0, folderChanges = 0;
     int dropDowns = 0, opens = 0, changes = 0;
 
 protected:
@@ -245,6 +248,9 @@ TEST_F(QtBackendTest, ModelChangesShowInTheWidgetsWithoutRaisingModelEvents) {
 
     form.cmdGo.SetCaption("&Run");
     EXPECT_EQ(WidgetOf<QPushButton>(form.cmdGo)->text(), "&Run");
+    form.cmdStop.SetDefault(true);
+    EXPECT_TRUE(WidgetOf<QPushButton>(form.cmdStop)->isDefault());
+    EXPECT_FALSE(WidgetOf<QPushButton>(form.cmdGo)->isDefault());
     form.txtName.SetText("abc");
     EXPECT_EQ(WidgetOf<QLineEdit>(form.txtName)->text(), "abc");
     form.chkOn.SetValue(1);
@@ -362,6 +368,9 @@ TEST_F(QtBackendTest, UserInputOnTheRealWidgetsReachesTheModel) {
 
     Click(WidgetOf<QPushButton>(form.cmdGo), QPoint(10, 10));
     EXPECT_EQ(form.goClicks, 1);
+
+    Click(WidgetOf<QLabel>(form.lblHint), QPoint(5, 5));
+    EXPECT_EQ(form.labelClicks, 1);
 }
 
 TEST_F(QtBackendTest, MenusShowTheModelsItemsAndRaiseTheirClicks) {
