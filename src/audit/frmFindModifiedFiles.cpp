@@ -36,6 +36,7 @@ FrmFindModifiedFiles::FrmFindModifiedFiles()
     chkNew.onClick = [this] { Redolist(); };
     chkModified.onClick = [this] { Redolist(); };
     txtPath.onChange = [this] { txtPath_Change(); };
+    lstList.onItemCheck = [this](int item) { lstList_ItemCheck(item); };
     lblInvert.onClick = [this] { lblInvert_Click(); };
 }
 
@@ -70,7 +71,6 @@ void FrmFindModifiedFiles::Form_Load() {
     lblExtraFiles.SetCaption("Total new files: " + Grouped(static_cast<double>(CurrentFileCount - ShippedFileCount)));
 
     // The list and the path box start empty again.
-    ticks_.clear();
     tickCount_ = 0;
     AnyChecked = PathValid = false;
     ApplyCommandsRule();
@@ -233,7 +233,7 @@ void FrmFindModifiedFiles::AddResult(bool newFile, const std::string& path) {
 void FrmFindModifiedFiles::FinishScan(std::int64_t newCount, std::int64_t modifiedCount) {
     scanning_ = false;
     modMisc::LockUpdates(hWnd());
-    for (int row = lstList.ListCount() - 1; row >= 0; --row) SetTicked(row, true);
+    for (int row = lstList.ListCount() - 1; row >= 0; --row) lstList.SetChecked(row, true);
     lblExtraFiles.SetCaption("Total new files found: " + Grouped(static_cast<double>(newCount)));
     lblTotalModifiedFiles.SetCaption("Total modified files found: " + Grouped(static_cast<double>(modifiedCount)));
     lblGrandTotal.SetCaption("Total modded files: " + Grouped(static_cast<double>(newCount + modifiedCount)));

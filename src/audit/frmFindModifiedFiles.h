@@ -50,9 +50,6 @@ public:
 
     void Redolist();
     bool Scanning() const { return scanning_; }
-    // Whether a row of the result list is ticked; ticking runs the item-tick handling.
-    bool Ticked(int row) const;
-    void SetTicked(int row, bool ticked);
 
     // ---- Controls (twips: left, top, width, height) ---------------------------------------
     static constexpr forms::Twips FrameLeft = 120, FrameTop = 840;
@@ -75,7 +72,7 @@ public:
     forms::TextBox txtPath{*this, "txtPath", InFrame(600, 2460, 1920, 315).Hidden()};
     forms::CommandButton cmdBrowse{*this, "cmdBrowse", InFrame(2580, 2460, 915, 315).Caption("Browse...").Hidden()};
     forms::CommandButton cmdCancel{*this, "cmdCancel", InFrame(2580, 2460, 915, 315).Caption("Cancel").Hidden()};
-    forms::ListBox lstList{*this, "lstList", Design().At(3840, 120, 4215, 2535)};
+    forms::CheckListBox lstList{*this, "lstList", Design().At(3840, 120, 4215, 2535)};
     forms::CheckBox chkNew{*this, "chkNew", Design().Caption("New").At(3840, 2730, 735, 255).Value(1)};
     forms::CheckBox chkModified{*this, "chkModified", Design().Caption("Mod.").At(4620, 2730, 735, 255).Value(1)};
     forms::Label lblInvert{*this, "lblInvert", Design().Caption(InvertCaption).At(5460, 2760, 2595, 195)};
@@ -127,8 +124,7 @@ private:
 
     bool scanning_ = false;
     bool closedDuringScan_ = false;
-    std::vector<char> ticks_;          // one per row of lstList
-    std::size_t tickCount_ = 0;
+    std::size_t tickCount_ = 0;        // ticked rows of lstList, counted as the ticks change
 };
 
 FrmFindModifiedFiles& frmFindModifiedFiles();

@@ -30,25 +30,10 @@ void MoveFile(const std::string& from, const std::string& to) {
 
 // ---- Rows and ticks -----------------------------------------------------------------------
 
-bool FrmFindModifiedFiles::Ticked(int row) const {
-    return row >= 0 && row < static_cast<int>(ticks_.size()) && ticks_[row];
-}
-
-void FrmFindModifiedFiles::SetTicked(int row, bool ticked) {
-    if (row < 0 || row >= static_cast<int>(ticks_.size()) || static_cast<bool>(ticks_[row]) == ticked) return;
-    ticks_[row] = ticked;
-    ticked ? ++tickCount_ : --tickCount_;
-    lstList_ItemCheck(row);
-}
-
-void FrmFindModifiedFiles::AddRow(const std::string& row) {
-    lstList.AddItem(row);
-    ticks_.push_back(0);
-}
+void FrmFindModifiedFiles::AddRow(const std::string& row) { lstList.AddItem(row); }
 
 void FrmFindModifiedFiles::ClearRows() {
     lstList.Clear();
-    ticks_.clear();
     tickCount_ = 0;
     AnyChecked = false;
 }
@@ -64,9 +49,10 @@ void FrmFindModifiedFiles::SetCommandsEnabled(bool on) {
 void FrmFindModifiedFiles::ApplyCommandsRule() { SetCommandsEnabled(CommandsAllowed()); }
 
 void FrmFindModifiedFiles::lstList_ItemCheck(int item) {
+    // The ticks are counted as they change, so a tick costs the same on any row.
+    lstList.Checked(item) ? ++tickCount_ : --tickCount_;
     SetCommandsEnabled(false);
     if (FilesRemoved) return;
-    // The ticks are counted as they change, so a tick costs the same on any row.
     AnyChecked = tickCount_ > 0;
     txtPath_Change();
 }
@@ -88,7 +74,7 @@ void FrmFindModifiedFiles::Redolist() {
     if (chkModified.Value() == 1)
         for (const std::string& path : ModifiedFiles) AddRow(path);
     ApplyCommandsRule();
-    for (int row = 0; row < lstList.ListCount(); ++row) SetTicked(row, true);
+    for (int row = 0; row < lstList.ListCount(); ++row) lstList.SetChecked(row, true);
     if (top < lstList.ListCount()) lstList.SetTopIndex(top);
     lstList.Refresh();
     modMisc::UnlockUpdates();
@@ -99,7 +85,7 @@ void FrmFindModifiedFiles::lblInvert_Click() {
     lblInvert.Refresh();
     modMisc::LockUpdates(hWnd());
     const int selected = lstList.ListIndex(), top = lstList.TopIndex();
-    for (int row = 0; row < lstList.ListCount(); ++row) SetTicked(row, !Ticked(row));
+    for (int row = 0; row < lstList.ListCount(); ++row) lstList.SetChecked(row, !lstList.Checked(row));
     lstList.SetListIndex(selected);
     lstList.SetTopIndex(top);
     modMisc::UnlockUpdates();
@@ -148,7 +134,7 @@ void FrmFindModifiedFiles::TransferTicked(bool move) {
     std::size_t done = 0;
     pgbFileStatus.SetVisible(true);
     for (int row = 0; row < lstList.ListCount(); ++row) {
-        if (Ticked(row)) {
+        if (lstList.Checked(row)) {
             const std::string path = lstList.List(row);
             const std::string from = GameFolder + "\\" + path, to = destination + path;
             if (!move) plat::FileCopy(from, to);

@@ -39,7 +39,7 @@ protected:
     void Scan() { finder().cmdStart.Click(); }
     std::vector<bool> Ticks() {
         std::vector<bool> out;
-        for (int i = 0; i < finder().lstList.ListCount(); ++i) out.push_back(finder().Ticked(i));
+        for (int i = 0; i < finder().lstList.ListCount(); ++i) out.push_back(finder().lstList.Checked(i));
         return out;
     }
     bool CommandsEnabled() {
@@ -246,7 +246,7 @@ TEST_F(FindModifiedFilesTest, ViewBoxesRebuildTheListAndTickEveryRow) {
     UseDestination();
     ASSERT_EQ(Rows(finder().lstList), (std::vector<std::string>{"odf\\ships\\carrier.odf", "odf\\ships\\frigate.odf"}));
     EXPECT_TRUE(CommandsEnabled());
-    finder().SetTicked(1, false);
+    finder().lstList.SetChecked(1, false);
     finder().chkModified.SetValue(0);
     EXPECT_EQ(Rows(finder().lstList), std::vector<std::string>{"odf\\ships\\carrier.odf"});
     finder().chkNew.SetValue(0);
@@ -270,12 +270,12 @@ TEST_F(FindModifiedFilesTest, ARescanListsOnlyTheGroupsTheViewBoxesShow) {
 TEST_F(FindModifiedFilesTest, InvertReversesEveryTickAndTheCommandsFollow) {
     ScanOneChangedOneAdded();
     UseDestination();
-    finder().SetTicked(0, false);
+    finder().lstList.SetChecked(0, false);
     finder().lblInvert.Click();
     EXPECT_EQ(Ticks(), (std::vector<bool>{true, false}));
     EXPECT_EQ(finder().lblInvert.Caption(), "Click me to invert selection.");
     EXPECT_TRUE(CommandsEnabled());
-    finder().SetTicked(0, false);
+    finder().lstList.SetChecked(0, false);
     EXPECT_FALSE(CommandsEnabled());
 }
 
@@ -335,7 +335,7 @@ TEST_F(FindModifiedFilesTest, CopyKeepsTheFoldersAndRemovesOnlyTheEmptyOnesItMad
 TEST_F(FindModifiedFilesTest, CopyOnlyTakesTickedRows) {
     ScanOneChangedOneAdded();
     UseDestination();
-    finder().SetTicked(0, false);
+    finder().lstList.SetChecked(0, false);
     finder().cmdCopy.Click();
     EXPECT_EQ(Snapshot(Dest()), (std::vector<std::pair<std::string, std::string>>{
         {"odf/", ""}, {"odf/ships/", ""}, {"odf/ships/frigate.odf", "speed = 140"}}));
@@ -385,7 +385,7 @@ TEST_F(FindModifiedFilesTest, DeleteAsksThenDeletesEveryFileOfTheShownGroups) {
     Scan();
     UseDestination();
     finder().chkModified.SetValue(0);
-    finder().SetTicked(0, false);            // unticked rows of a shown group go too
+    finder().lstList.SetChecked(0, false);            // unticked rows of a shown group go too
     ui().Answer(forms::vbNo, "PERMANENTLY DELETE");
     finder().cmdDelete.Click();
     EXPECT_TRUE(Exists(sb.Game("odf/ships/carrier.odf")));
