@@ -3,6 +3,8 @@
 
 #include "gui/Controls.h"
 
+#include <QElapsedTimer>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <map>
@@ -52,6 +54,22 @@ void SyncToolTip(const Control& c, QWidget* w) {
 void SyncEnabled(const Control& c, QWidget* w) {
     const bool enabled = c.Enabled();
     if (w->testAttribute(Qt::WA_Disabled) == enabled) w->setEnabled(enabled);
+}
+
+// A loop that repaints a label for every file it handles would spend its time painting:
+// within one frame of the last repaint the widget is only marked for the next one.
+void RepaintAtMostOncePerFrame(QWidget* w) {
+    static constexpr qint64 FrameMs = 16;
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    const qint64 now = clock.elapsed();
+    const QVariant last = w->property("tarvelleRepainted");
+    if (last.isValid() && now - last.toLongLong() < FrameMs) {
+        w->update();
+        return;
+    }
+    w->setProperty("tarvelleRepainted", now);
+    w->repaint();
 }
 
 }  // namespace
@@ -118,7 +136,7 @@ void SyncControl(Control& c, Prop p) {
         case Prop::Focus: w->setFocus(Qt::OtherFocusReason); break;
         case Prop::Repaint:
             if (const ControlAdapter* adapter = AdapterOf(c)) adapter->Reread(c, *w);
-            w->repaint();
+            RepaintAtMostOncePerFrame(w);
             break;
         default: SyncContent(c); break;
     }
