@@ -35,7 +35,7 @@ std::string DeadPid() {
     return std::to_string(max + 1);
 }
 
-struct ModSpec {
+struct ModLayout {
     std::string name;
     std::map<std::string, std::string> files;  // relative path -> content ("=game": the game's bytes)
     std::vector<std::string> readOnly;
@@ -121,13 +121,13 @@ protected:
         Command(mod, install);
     }
 
-    const ModSpec& Spec(const std::string& name) const {
+    const ModLayout& Layout(const std::string& name) const {
         for (const auto& m : mods_)
             if (m.name == name) return m;
         throw std::logic_error(name);
     }
     void ExpectModInGame(const std::string& mod, const std::string& when) {
-        for (const auto& [rel, content] : Spec(mod).files) EXPECT_EQ(ReadFile(sb.Game(rel)), content) << mod << " " << rel << when;
+        for (const auto& [rel, content] : Layout(mod).files) EXPECT_EQ(ReadFile(sb.Game(rel)), content) << mod << " " << rel << when;
     }
     std::vector<std::string> OurTemporaryFiles() {
         std::vector<std::string> found;
@@ -137,7 +137,7 @@ protected:
     }
 
     std::map<std::string, std::string> game_;
-    std::vector<ModSpec> mods_;
+    std::vector<ModLayout> mods_;
 };
 
 TEST_F(InstallSequenceTest, RandomRunsWithFaultsLeaveTheGameAsItWas) {
