@@ -36,6 +36,22 @@ public:
     virtual forms::Menu& SmoothMainWindowOnly() = 0;
     // The mod list (`lstMods`) that tool windows read their mods and selection from.
     virtual forms::ListBox& ModList() = 0;
+    // The selected row's folder; none when the row names no folder below mods.
+    virtual std::optional<std::string> SelectedModFolder() const = 0;
+    // Shows the selected row's mod again (the list's click).
+    virtual void lstModsClick() = 0;
+    // The labels that show the selected mod's ModInfo.txt fields.
+    virtual forms::Label& ModsMakerLabel() = 0;
+    virtual forms::Label& ModsDescriptionLabel() = 0;
+    virtual forms::Label& ModsOtherHeadingLabel() = 0;
+    virtual forms::Label& ModsOtherLabel() = 0;
+    virtual forms::Label& ModsVersionLabel() = 0;
+    // The buttons below the list, off until the first list of the run is complete.
+    virtual forms::CommandButton& RefreshButton() = 0;
+    virtual forms::CommandButton& InstallButton() = 0;
+    virtual forms::CommandButton& UninstallButton() = 0;
+    // The timer that refreshes the list when the mods folder changes.
+    virtual forms::Timer& AutoRefreshTimer() = 0;
     // A menu item of the main window by its control name ("menuModTechTree"); an unknown
     // name is a programming error (std::logic_error).
     forms::Menu& MenuItem(const std::string& name);

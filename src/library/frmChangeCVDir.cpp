@@ -2,7 +2,6 @@
 
 #include "common/modMisc.h"
 #include "library/Program.h"
-#include "library/frmSelector.h"
 #include "platform/Platform.h"
 
 namespace library {

@@ -47,11 +47,11 @@ FrmEditModInfo::FrmEditModInfo()
 
 const std::array<FrmEditModInfo::Field, 5>& FrmEditModInfo::Fields() {
     static const std::array<Field, 5> fields{{
-        {&FrmEditModInfo::txtAuthor, &FrmEditModInfo::lblModsMaker, &FrmSelector::lblModsMaker},
-        {&FrmEditModInfo::txtDescription, &FrmEditModInfo::lblModsDescription, &FrmSelector::lblModsDescription},
-        {&FrmEditModInfo::txtOther, &FrmEditModInfo::lblModsOther, &FrmSelector::lblModsOther},
-        {&FrmEditModInfo::txtOtherHeading, &FrmEditModInfo::lblModsOtherHeading, &FrmSelector::lblModsOtherHeading},
-        {&FrmEditModInfo::txtVersion, &FrmEditModInfo::lblModsVersion, &FrmSelector::lblModsVersion},
+        {&FrmEditModInfo::txtAuthor, &FrmEditModInfo::lblModsMaker, &modMisc::MainWindow::ModsMakerLabel},
+        {&FrmEditModInfo::txtDescription, &FrmEditModInfo::lblModsDescription, &modMisc::MainWindow::ModsDescriptionLabel},
+        {&FrmEditModInfo::txtOther, &FrmEditModInfo::lblModsOther, &modMisc::MainWindow::ModsOtherLabel},
+        {&FrmEditModInfo::txtOtherHeading, &FrmEditModInfo::lblModsOtherHeading, &modMisc::MainWindow::ModsOtherHeadingLabel},
+        {&FrmEditModInfo::txtVersion, &FrmEditModInfo::lblModsVersion, &modMisc::MainWindow::ModsVersionLabel},
     }};
     return fields;
 }
@@ -60,10 +60,10 @@ const std::array<FrmEditModInfo::Field, 5>& FrmEditModInfo::Fields() {
 void FrmEditModInfo::UpdatePreview(const Field& field) {
     const std::string typed = (this->*field.box).Text();
     const bool blank = typed.find_first_not_of(' ') == std::string::npos;
-    (this->*field.preview).SetCaption(blank ? (frmSelector().*field.mainLabel).Caption() : typed);
+    (this->*field.preview).SetCaption(blank ? (modMisc::Main().*field.mainLabel)().Caption() : typed);
 }
 
-void FrmEditModInfo::Form_Load() { SetIcon(frmSelector().Icon()); }
+void FrmEditModInfo::Form_Load() { SetIcon(modMisc::Main().Icon()); }
 
 // Until a mod is chosen, each activation lists the mods afresh: a refresh meanwhile leaves the
 // box without its addon rows.
@@ -71,7 +71,7 @@ void FrmEditModInfo::Form_Activate() {
     if (!cboMod.Text().empty()) return;
     cboMod.Clear();
     for (const std::string& name : modMisc::ListModFolders()) cboMod.AddItem(name);
-    forms::ListBox& mods = frmSelector().lstMods;
+    forms::ListBox& mods = modMisc::Main().ModList();
     if (mods.List(0).empty()) mods.AddItem(modMisc::NoModsRow);
     modMisc::AddAddonsToList(cboMod);
     for (const Field& field : Fields()) UpdatePreview(field);
@@ -84,7 +84,7 @@ void FrmEditModInfo::cboMod_Click() {
     std::array<std::string, 5> typed;
     for (std::size_t i = 0; i < typed.size(); ++i) typed[i] = (this->*Fields()[i].box).Text();
     const std::string chosen = modMisc::ModPathOrEmpty(cboMod, cboMod.ListIndex());
-    forms::ListBox& mods = frmSelector().lstMods;
+    forms::ListBox& mods = modMisc::Main().ModList();
     for (int row = 0; row < mods.ListCount(); ++row) {
         if (modMisc::ModPathOrEmpty(mods, row) != chosen) continue;
         mods.SetListIndex(row);
@@ -99,7 +99,7 @@ void FrmEditModInfo::cmdClear_Click() {
 }
 
 void FrmEditModInfo::cmdMakeFile_Click() {
-    FrmSelector& main = frmSelector();
+    auto& main = modMisc::Main();
     const auto folder = main.SelectedModFolder();
     if (cboMod.Text().empty() || !folder) {
         forms::MsgBox("Please select a mod.");
@@ -126,6 +126,6 @@ void FrmEditModInfo::cmdMakeFile_Click() {
     SetFocus();
 }
 
-void FrmEditModInfo::Form_QueryUnload(bool&, int) { modMisc::CloseToolWindow(*this, frmSelector().menuModEdit); }
+void FrmEditModInfo::Form_QueryUnload(bool&, int) { modMisc::CloseToolWindow(*this, modMisc::Main().MenuItem("menuModEdit")); }
 
 }  // namespace library

@@ -5,10 +5,12 @@
 
 #include <array>
 
+#include "common/modMisc.h"
 #include "forms/Forms.h"
-#include "library/frmSelector.h"
 
 namespace library {
+
+using forms::Design;
 
 class FrmEditModInfo : public forms::Form {
 public:
@@ -45,7 +47,7 @@ public:
     struct Field {
         forms::TextBox FrmEditModInfo::*box;
         forms::Label FrmEditModInfo::*preview;
-        forms::Label FrmSelector::*mainLabel;
+        forms::Label& (modMisc::MainWindow::*mainLabel)();
     };
     static const std::array<Field, 5>& Fields();
 

@@ -2,7 +2,6 @@
 
 #include "common/modMisc.h"
 #include "library/Program.h"
-#include "library/frmSelector.h"
 #include "platform/Platform.h"
 
 namespace library {
@@ -29,20 +28,20 @@ void FrmInstalledMods::ListInstalledOf(const forms::ListControl& mods) {
 }
 
 void FrmInstalledMods::BuildInstalledList() {
-    FrmSelector& main = frmSelector();
+    auto& main = modMisc::Main();
     PassOver([&] { SetIcon(main.Icon()); });
-    if (main.lstMods.List(0) == modMisc::NoModsRow) {
+    if (main.ModList().List(0) == modMisc::NoModsRow) {
         lstCurrentMods.Clear();
         lstCurrentMods.AddItem(modMisc::NoModsRow);
         return;
     }
-    PassOver([&] { ListInstalledOf(main.lstMods); });
+    PassOver([&] { ListInstalledOf(main.ModList()); });
     if (!IsItLoaded) {
         // The main window's controls stay off until the first list of the run is complete.
-        main.cmdInstallMod.SetEnabled(true);
-        main.cmdUninstallMod.SetEnabled(true);
-        main.cmdRefresh.SetEnabled(true);
-        main.lstMods.SetEnabled(true);
+        main.InstallButton().SetEnabled(true);
+        main.UninstallButton().SetEnabled(true);
+        main.RefreshButton().SetEnabled(true);
+        main.ModList().SetEnabled(true);
         IsItLoaded = true;
     }
     lstCurrentMods.SetListIndex(0);

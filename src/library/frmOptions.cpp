@@ -7,7 +7,6 @@
 #include "common/modMisc.h"
 #include "forms/Instance.h"
 #include "library/Program.h"
-#include "library/frmSelector.h"
 
 namespace library {
 namespace {
@@ -22,15 +21,15 @@ std::string FadeNumber(int value) { return " " + std::to_string(value); }
 FrmOptions& frmOptions() { return forms::Instance<FrmOptions>(); }
 
 FrmOptions::FrmOptions() : Form("frmOptions", Design().Caption("Options").At(5400, 3000, 4800, 3675)) {
-    FrmSelector& main = frmSelector();
+    auto& main = modMisc::Main();
     chkAutoRefresh.onClick = [this] { chkAutoRefresh_Click(); };
-    chkXAxis.onClick = [this, &main] { SmoothClosingClick(chkXAxis, main.menuManagerSmoothClosingXAxis, "XAxis"); };
-    chkYAxis.onClick = [this, &main] { SmoothClosingClick(chkYAxis, main.menuManagerSmoothClosingYAxis, "YAxis"); };
+    chkXAxis.onClick = [this, &main] { SmoothClosingClick(chkXAxis, main.SmoothXAxis(), "XAxis"); };
+    chkYAxis.onClick = [this, &main] { SmoothClosingClick(chkYAxis, main.SmoothYAxis(), "YAxis"); };
     chkSimultaneous.onClick = [this, &main] {
-        SmoothClosingClick(chkSimultaneous, main.menuManagerSmoothClosingSimultaneous, "Simultaneous");
+        SmoothClosingClick(chkSimultaneous, main.SmoothSimultaneous(), "Simultaneous");
     };
     chkMainWindowOnly.onClick = [this, &main] {
-        SmoothClosingClick(chkMainWindowOnly, main.menuManagerSmoothClosingMainWindowOnly, "Main Window Only");
+        SmoothClosingClick(chkMainWindowOnly, main.SmoothMainWindowOnly(), "Main Window Only");
     };
     sldFadeIntensity.onChange = [this] { sldFadeIntensity_Change(); };
     sldFadeSpeed.onChange = [this] { sldFadeSpeed_Change(); };
@@ -38,13 +37,13 @@ FrmOptions::FrmOptions() : Form("frmOptions", Design().Caption("Options").At(540
 }
 
 void FrmOptions::Form_Load() {
-    FrmSelector& main = frmSelector();
-    chkAutoRefresh.SetValue(main.timRefreshModList.Enabled() ? 0 : 1);
+    auto& main = modMisc::Main();
+    chkAutoRefresh.SetValue(main.AutoRefreshTimer().Enabled() ? 0 : 1);
     // Each box that becomes ticked saves "True" for its choice again.
-    chkXAxis.SetValue(main.menuManagerSmoothClosingXAxis.Checked() ? 1 : 0);
-    chkYAxis.SetValue(main.menuManagerSmoothClosingYAxis.Checked() ? 1 : 0);
-    chkSimultaneous.SetValue(main.menuManagerSmoothClosingSimultaneous.Checked() ? 1 : 0);
-    chkMainWindowOnly.SetValue(main.menuManagerSmoothClosingMainWindowOnly.Checked() ? 1 : 0);
+    chkXAxis.SetValue(main.SmoothXAxis().Checked() ? 1 : 0);
+    chkYAxis.SetValue(main.SmoothYAxis().Checked() ? 1 : 0);
+    chkSimultaneous.SetValue(main.SmoothSimultaneous().Checked() ? 1 : 0);
+    chkMainWindowOnly.SetValue(main.SmoothMainWindowOnly().Checked() ? 1 : 0);
     SetIcon(main.Icon());
     LoadSlider(sldFadeIntensity, "Intensity", 237, &FrmOptions::sldFadeIntensity_Change);
     LoadSlider(sldFadeSpeed, "Speed", 1, &FrmOptions::sldFadeSpeed_Change);
@@ -62,7 +61,7 @@ void FrmOptions::LoadSlider(forms::Slider& slider, const char* key, int fallback
 
 void FrmOptions::chkAutoRefresh_Click() {
     // Lasts for this run only: nothing is saved.
-    frmSelector().timRefreshModList.SetEnabled(chkAutoRefresh.Value() == 0);
+    modMisc::Main().AutoRefreshTimer().SetEnabled(chkAutoRefresh.Value() == 0);
 }
 
 void FrmOptions::SmoothClosingClick(forms::CheckBox& box, forms::Menu& item, const char* key) {
@@ -72,7 +71,7 @@ void FrmOptions::SmoothClosingClick(forms::CheckBox& box, forms::Menu& item, con
 }
 
 void FrmOptions::sldFadeIntensity_Change() {
-    FrmSelector& main = frmSelector();
+    auto& main = modMisc::Main();
     const int value = sldFadeIntensity.Value();
     int speed = 1;
     modMisc::FadeBetween(*this, main.StoppedAt, value, speed);   // the new intensity shows at once
@@ -83,12 +82,12 @@ void FrmOptions::sldFadeIntensity_Change() {
 void FrmOptions::sldFadeSpeed_Change() {
     const int value = sldFadeSpeed.Value();
     modMisc::SaveSetting(Fade, "Speed", FadeNumber(value));
-    frmSelector().StepSpeed = static_cast<std::uint8_t>(value);
+    modMisc::Main().StepSpeed = static_cast<std::uint8_t>(value);
 }
 
 void FrmOptions::cmdTest_Click() {
     modMisc::FadeOut(*this);
-    std::uint8_t target = frmSelector().StoppedAt;
+    std::uint8_t target = modMisc::Main().StoppedAt;
     modMisc::FadeIn(*this, target);
 }
 
@@ -102,7 +101,7 @@ void FrmOptions::Form_QueryUnload(bool& cancel, int unloadMode) {
         for (forms::Form* w : windows) {
             if (!w->IsLoaded() || !w->Visible() || w->Name() == "frmOptions") continue;
             int speed = 7;
-            modMisc::FadeBetween(*w, StartIntensity, frmSelector().StoppedAt, speed);
+            modMisc::FadeBetween(*w, StartIntensity, modMisc::Main().StoppedAt, speed);
         }
     });
 }

@@ -40,10 +40,10 @@ public:
     // Each flag is on only when it is exactly "True".
     void cmdRefreshClick(const std::string& DontShowProgress, const std::string& DontChangeCaption,
                          const std::string& SkipEnnumeration);
-    void lstModsClick();               // the selected mod's display
+    void lstModsClick() override;      // the selected mod's display
     void lstModsDblClick();            // install
     // The selected row's folder; none when the row names no folder below mods.
-    std::optional<std::string> SelectedModFolder() const;
+    std::optional<std::string> SelectedModFolder() const override;
     // The values the display read from ModInfo.txt (author, description, version, heading,
     // other), each empty where the display shows a stand-in text.
     std::array<std::string, 5> ModInfoValues;
@@ -149,6 +149,15 @@ public:
     forms::Menu& SmoothSimultaneous() override { return menuManagerSmoothClosingSimultaneous; }
     forms::Menu& SmoothMainWindowOnly() override { return menuManagerSmoothClosingMainWindowOnly; }
     forms::ListBox& ModList() override { return lstMods; }
+    forms::Label& ModsMakerLabel() override { return lblModsMaker; }
+    forms::Label& ModsDescriptionLabel() override { return lblModsDescription; }
+    forms::Label& ModsOtherHeadingLabel() override { return lblModsOtherHeading; }
+    forms::Label& ModsOtherLabel() override { return lblModsOther; }
+    forms::Label& ModsVersionLabel() override { return lblModsVersion; }
+    forms::CommandButton& RefreshButton() override { return cmdRefresh; }
+    forms::CommandButton& InstallButton() override { return cmdInstallMod; }
+    forms::CommandButton& UninstallButton() override { return cmdUninstallMod; }
+    forms::Timer& AutoRefreshTimer() override { return timRefreshModList; }
 
 protected:
     void Form_Load() override;                                  // start-up

@@ -218,9 +218,9 @@ void FrmSelector::MirrorIntoEditor() {
     if (!editor.Visible()) return;
     // Previews first, then the boxes; each box's change handler leaves its preview as set here.
     for (const auto& field : FrmEditModInfo::Fields())
-        (editor.*field.preview).SetCaption((this->*field.mainLabel).Caption());
+        (editor.*field.preview).SetCaption((this->*field.mainLabel)().Caption());
     for (const auto& field : FrmEditModInfo::Fields()) {
-        const auto shown = std::find_if(Fields.begin(), Fields.end(), [&](const Field& f) { return f.label == field.mainLabel; });
+        const auto shown = std::find_if(Fields.begin(), Fields.end(), [&](const Field& f) { return &(this->*f.label) == &(this->*field.mainLabel)(); });
         (editor.*field.box).SetText(ModInfoValues[shown - Fields.begin()]);
     }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,29 @@ public:
     forms::Menu& SmoothSimultaneous() override { return smoothSim; }
     forms::Menu& SmoothMainWindowOnly() override { return smoothMainOnly; }
     forms::ListBox& ModList() override { return lstMods; }
+
+    // What only the tool windows reach of the main window.
+    forms::Label lblModsMaker{*this, "lblModsMaker", Design()};
+    forms::Label lblModsDescription{*this, "lblModsDescription", Design()};
+    forms::Label lblModsOtherHeading{*this, "lblModsOtherHeading", Design()};
+    forms::Label lblModsOther{*this, "lblModsOther", Design()};
+    forms::Label lblModsVersion{*this, "lblModsVersion", Design()};
+    forms::CommandButton cmdRefresh{*this, "cmdRefresh", Design()};
+    forms::CommandButton cmdInstallMod{*this, "cmdInstallMod", Design()};
+    forms::CommandButton cmdUninstallMod{*this, "cmdUninstallMod", Design()};
+    forms::Timer timRefreshModList{*this, "timRefreshModList", Design()};
+
+    std::optional<std::string> SelectedModFolder() const override { return std::nullopt; }
+    void lstModsClick() override {}
+    forms::Label& ModsMakerLabel() override { return lblModsMaker; }
+    forms::Label& ModsDescriptionLabel() override { return lblModsDescription; }
+    forms::Label& ModsOtherHeadingLabel() override { return lblModsOtherHeading; }
+    forms::Label& ModsOtherLabel() override { return lblModsOther; }
+    forms::Label& ModsVersionLabel() override { return lblModsVersion; }
+    forms::CommandButton& RefreshButton() override { return cmdRefresh; }
+    forms::CommandButton& InstallButton() override { return cmdInstallMod; }
+    forms::CommandButton& UninstallButton() override { return cmdUninstallMod; }
+    forms::Timer& AutoRefreshTimer() override { return timRefreshModList; }
 };
 
 class CommonTest : public ::testing::Test {
