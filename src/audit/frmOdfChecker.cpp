@@ -203,7 +203,7 @@ void FrmOdfChecker::ShowOdfError(const std::string& FilePath, int FolderIndex, s
         if (size) txtOdf.SetText(NotShownText);
         txtOdf.SetEnabled(false);
     }
-    lblErrorType.SetCaption("Error type: " + ErrorType + "\r\nFile name: " + FilePath.substr(FilePath.rfind('\\') + 1));
+    lblErrorType.SetCaption("Error type: " + ErrorType + "\r\nFile name: " + plat::LastName(FilePath));
     SavedFolderIndex = FolderIndex;
     SavedFileIndex = FileIndex;
     savedOdfFolder_ = runOdfFolder_;

@@ -13,8 +13,6 @@ constexpr std::array<const char*, 9> SubFolders{
     "\\other\\",   "\\commands\\", "\\special_weapons\\", "\\ships\\",         "\\stations\\",
     "\\weapons\\", "\\weapons\\phasers\\", "\\weapons\\photons\\", "\\weapons\\pulse\\"};
 
-bool IsDotEntry(const std::string& name) { return name == "." || name == ".."; }
-
 // Sets the flag for the scope of a run, also when the run ends by an exception.
 class RunningScope {
 public:
@@ -41,7 +39,7 @@ void FrmOdfChecker::CollectOdfFiles(const std::string& FolderPath, int FolderInd
     row.clear();
     if (!plat::Files().IsFolder(FolderPath)) return;
     for (const auto& name : plat::List(FolderPath + "*.odf", plat::vbNormal))
-        if (!IsDotEntry(name)) row.push_back(FolderPath + name);
+        if (!plat::IsDotEntry(name)) row.push_back(FolderPath + name);
 }
 
 bool FrmOdfChecker::OdfFileExists(const std::string& FileName) const { return index_.Exists(FileName); }

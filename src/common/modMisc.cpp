@@ -42,44 +42,9 @@ constexpr std::array<const char*, FolderCount> FolderTable = {
 // What SearchTreeForFile's result buffer holds, its closing NUL included.
 constexpr std::size_t TreeSearchBuffer = 520;
 
-bool IsDotEntry(const std::string& name) { return name == "." || name == ".."; }
-
 std::string ModsFolder() { return Main().ModSelectorDirectory + "\\mods\\"; }
 
 std::string BeforeNul(const std::string& text) { return text.substr(0, text.find('\0')); }
-
-// Lower-cases the capitals of the Windows ANSI code page (ASCII, Š Œ Ž Ÿ and the Latin-1
-// capitals), letter by letter in the same UTF-8 length, so that a lower-cased file name still
-// finds its file and odd bytes stay as they are.
-void LowerInPlace(std::string& text) {
-    // UTF-8 of each two-byte capital and of its small letter.
-    static constexpr struct { unsigned char lead, next, lowLead, lowNext; } pairs[] = {
-        {0xC5, 0xA0, 0xC5, 0xA1},  // Š š
-        {0xC5, 0x92, 0xC5, 0x93},  // Œ œ
-        {0xC5, 0xBD, 0xC5, 0xBE},  // Ž ž
-        {0xC5, 0xB8, 0xC3, 0xBF},  // Ÿ ÿ
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 'A' && c <= 'Z') {
-            text[i] = static_cast<char>(c + ('a' - 'A'));
-            continue;
-        }
-        if (i + 1 >= text.size()) continue;
-        const auto next = static_cast<unsigned char>(text[i + 1]);
-        // U+00C0..U+00DE without the multiplication sign U+00D7.
-        if (c == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97) {
-            text[++i] = static_cast<char>(next + 0x20);
-            continue;
-        }
-        for (const auto& p : pairs)
-            if (c == p.lead && next == p.next) {
-                text[i] = static_cast<char>(p.lowLead);
-                text[++i] = static_cast<char>(p.lowNext);
-                break;
-            }
-    }
-}
 
 }  // namespace
 
@@ -176,7 +141,7 @@ void AddAddonsToList(forms::ListControl& list) {
         for (const auto& name : names) {
             if (name.empty() || (previous && *previous == name)) break;
             previous = &name;
-            if (IsDotEntry(name)) continue;
+            if (plat::IsDotEntry(name)) continue;
             list.AddItem(AddonIndent + name, i + 1);
         }
     }
@@ -187,21 +152,18 @@ std::vector<std::string> ListModFolders() { return plat::Files().ListFolders(Mod
 // ---- Small procedures ---------------------------------------------------------------------
 
 bool ContainsText(std::string& text, std::string& sought) {
-    LowerInPlace(text);
-    LowerInPlace(sought);
+    text = plat::FoldLower(text);
+    sought = plat::FoldLower(sought);
     return text.find(sought) != std::string::npos;
 }
 
-std::string LCase(std::string text) {
-    LowerInPlace(text);
-    return text;
-}
+std::string LCase(const std::string& text) { return plat::FoldLower(text); }
 
 std::int64_t CountFilesWide(const std::string& path) {
     // A folder that does not exist lists no plain files either, so its 0 needs no listing
     // of its own.
     const auto files = plat::List(path, plat::vbNormal);
-    return std::count_if(files.begin(), files.end(), [](const std::string& n) { return !IsDotEntry(n); });
+    return std::count_if(files.begin(), files.end(), [](const std::string& n) { return !plat::IsDotEntry(n); });
 }
 
 std::int16_t CountFiles(const std::string& path) {

@@ -100,8 +100,8 @@ std::vector<std::string> ListModFolders();
 // ---- Small procedures ---------------------------------------------------------------------
 // Lower-cases both texts in place; true when `sought` occurs in `text`.
 bool ContainsText(std::string& text, std::string& sought);
-// The text with the letters the file system folds (ASCII and Latin-1 capitals) in lower case.
-std::string LCase(std::string text);
+// The text with the letters the file system folds in lower case.
+std::string LCase(const std::string& text);
 // Plain files (not hidden or system) directly in a folder path ending in a backslash;
 // a count past the 16-bit range stays at 32767.
 std::int16_t CountFiles(const std::string& path);

@@ -1,7 +1,6 @@
 // List and combo box rows, and the folder list.
 
 #include <algorithm>
-#include <cctype>
 
 #include "forms/Detail.h"
 #include "forms/Forms.h"
@@ -192,40 +191,6 @@ void ComboBox::ResetToDesign() {
 
 // ---- DirListBox ------------------------------------------------------------------------
 
-namespace {
-
-std::string Join(const std::string& folder, const std::string& name) {
-    return folder.ends_with('\\') ? folder + name : folder + "\\" + name;
-}
-
-// The folder path with the case stored on disk: "C:\", "C:\Games\Corvane". Each component is
-// looked up in its parent's listing; "." and ".." and doubled backslashes are resolved.
-std::string StoredCasePath(const std::string& winPath) {
-    if (winPath.size() < 2 || winPath[1] != ':') return winPath;
-    std::string root{static_cast<char>(std::toupper(static_cast<unsigned char>(winPath[0]))), ':', '\\'};
-    std::vector<std::string> parts;
-    std::size_t pos = 2;
-    while (pos <= winPath.size()) {
-        std::size_t end = std::min(winPath.find('\\', pos), winPath.size());
-        std::string part = winPath.substr(pos, end - pos);
-        if (part == "..") {
-            if (!parts.empty()) parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        pos = end + 1;
-    }
-    std::string path = root;
-    for (const std::string& part : parts) {
-        auto names = plat::List(Join(path, part), plat::vbDirectory);
-        std::erase_if(names, [](const std::string& n) { return n == "." || n == ".."; });
-        path = Join(path, names.empty() ? part : names.front());
-    }
-    return path;
-}
-
-}  // namespace
-
 std::string DirListBox::Path() const {
     Touch();
     return path_.empty() ? plat::Host().ExeFolder() : path_;
@@ -234,7 +199,7 @@ std::string DirListBox::Path() const {
 bool DirListBox::SetPath(const std::string& winPath) {
     Touch();
     if (!plat::Files().IsFolder(winPath)) return false;
-    std::string path = StoredCasePath(winPath);
+    std::string path = plat::Files().StoredCasePath(winPath);
     if (path == Path()) return true;
     path_ = path;
     Changed(Prop::Path);

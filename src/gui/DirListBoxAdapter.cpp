@@ -1,31 +1,16 @@
 #include <QListWidget>
 #include <QStyle>
 #include <QVariant>
-#include <ranges>
 
 #include "gui/ControlAdapter.h"
 #include "gui/Convert.h"
 #include "gui/ListRows.h"
+#include "platform/WinPath.h"
 
 namespace gui {
 namespace {
 
 using forms::DirListBox;
-
-std::string JoinPath(const std::string& folder, const std::string& name) {
-    return folder.ends_with('\\') ? folder + name : folder + "\\" + name;
-}
-
-// The folders from the drive root down to a path: C:\, C:\Games, C:\Games\Corvane.
-std::vector<std::string> Ancestors(const std::string& path) {
-    std::vector<std::string> out;
-    for (auto piece : path | std::views::split('\\')) {
-        const std::string part(piece.begin(), piece.end());
-        if (part.empty()) continue;
-        out.push_back(out.empty() ? part + "\\" : JoinPath(out.back(), part));
-    }
-    return out;
-}
 
 void AddFolderRow(QListWidget* view, const std::string& path, const QString& label, int depth, bool open) {
     const QIcon icon = view->style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon);
@@ -51,15 +36,15 @@ protected:
         if (view.property("tvPath").toString() == Q(path)) return;
         view.clear();
         view.setProperty("tvPath", Q(path));
-        const auto ancestors = Ancestors(path);
+        const auto ancestors = plat::FolderChain(path);
         if (ancestors.empty()) return;
         for (size_t i = 0; i < ancestors.size(); ++i) {
             const std::string& a = ancestors[i];
-            const std::string name = i == 0 ? a : a.substr(a.rfind('\\') + 1);
+            const std::string name = i == 0 ? a : plat::LastName(a);
             AddFolderRow(&view, a, Q(name), static_cast<int>(i), true);
         }
         for (const std::string& sub : c.SubFolders())
-            AddFolderRow(&view, JoinPath(ancestors.back(), sub), Q(sub), static_cast<int>(ancestors.size()), false);
+            AddFolderRow(&view, plat::JoinPath(ancestors.back(), sub), Q(sub), static_cast<int>(ancestors.size()), false);
         view.setCurrentRow(static_cast<int>(ancestors.size()) - 1);
     }
     // A refresh reads the folders again.

@@ -48,19 +48,13 @@ constexpr std::array<const char*, 8> SoftwareModels = {"mnebula1.sod", "mnebula2
                                                        "mnebula5.sod", "wcorbrfr.sod", "wshldadd.sod", "wstoptim.sod"};
 constexpr std::array<const char*, 4> IntroMovies = {"intro.bik", "kelbrix.bik", "PyrethSoftware.bik", "Solvane.bik"};
 
-std::string AsciiLower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // The last `n` characters, lower-cased; empty when the name is shorter. The endings sought are
 // plain ASCII, so bytes stand for characters here.
 std::string Ending(const std::string& name, std::size_t n) {
-    return name.size() < n ? std::string() : AsciiLower(name.substr(name.size() - n));
+    return name.size() < n ? std::string() : modMisc::LCase(name.substr(name.size() - n));
 }
 
-bool StartsWithCv(const std::string& name) { return AsciiLower(name.substr(0, 2)) == "cv"; }
+bool StartsWithCv(const std::string& name) { return modMisc::LCase(name.substr(0, 2)) == "cv"; }
 
 template <class Names>
 bool IsOneOf(const std::string& name, const Names& names) {
@@ -102,7 +96,7 @@ void Classify(LooseScan& scan, std::size_t i, const std::string& modRoot, const 
     };
     auto addListed = [&](int type) { add(type, listed, listed); };
     const std::string ending = Ending(listed, 4);
-    const std::string lower = AsciiLower(listed);
+    const std::string lower = modMisc::LCase(listed);
 
     if (ending == ".bzn") addListed(1);
     if (ending == ".tga") addListed(2);

@@ -56,11 +56,10 @@ void FrmChangeCVDir::Form_Load() {
 void FrmChangeCVDir::SearchProgramDrive() {
     const std::string drive = plat::Files().DriveOf(modMisc::Main().ModSelectorDirectory);
     const std::string found = modMisc::FindFileInTree(drive + "\\", "Corvane2.exe");
-    const auto cut = found.rfind('\\');
-    if (found.empty() || cut == std::string::npos)
-        txtDir.SetText("Unable to find directory. Please locate manually/install Corvane.");
+    if (const auto cut = plat::CutAtLastBackslash(found))
+        dirListBox.SetPath(cut->folder);
     else
-        dirListBox.SetPath(found.substr(0, cut));
+        txtDir.SetText("Unable to find directory. Please locate manually/install Corvane.");
 }
 
 // The common part of Apply and OK. Only the last name's case is checked: the listing returns
@@ -71,8 +70,8 @@ FrmChangeCVDir::Check FrmChangeCVDir::CheckFolder() {
         t.pop_back();
         txtDir.SetText(t);
     }
-    const auto cut = t.rfind('\\');
-    const std::string lastPart = cut == std::string::npos ? std::string() : t.substr(cut + 1);
+    const auto cut = plat::CutAtLastBackslash(t);
+    const std::string lastPart = cut ? cut->name : std::string();
     if (lastPart.empty()) {
         forms::App().Beep();
         return {};

@@ -69,7 +69,7 @@ std::shared_ptr<plat::Picture> LoadPicture(const std::string& winPath) {
 
 std::vector<std::string> FrmSelector::PlainFiles(const std::string& pattern) {
     std::vector<std::string> names = plat::List(pattern, plat::vbNormal);
-    std::erase_if(names, [](const std::string& n) { return n == "." || n == ".."; });
+    std::erase_if(names, plat::IsDotEntry);
     return names;
 }
 

@@ -104,15 +104,9 @@ struct FrmSelector::Places {
             for (std::string& name : mod[i].PlainFiles())
                 if (name != "ModInfo.txt") files.push_back({i, std::move(name)});
         });
-        if (auto list = plat::Files().ReadFile(backup.Root(), AddedList)) {
-            std::size_t start = 0;
-            while (start < list->size()) {
-                std::size_t end = list->find('\n', start);
-                if (end == std::string::npos) end = list->size();
-                if (end > start) added.insert(plat::FoldUpper(list->substr(start, end - start)));
-                start = end + 1;
-            }
-        }
+        if (auto list = plat::Files().ReadFile(backup.Root(), AddedList))
+            for (const std::string_view rel : plat::SplitLfLines(*list))
+                if (!rel.empty()) added.insert(plat::FoldUpper(std::string(rel)));
     }
     static std::string Rel(const ModFile& f) { return Entry(f.entry) + f.name; }
     bool Added(const ModFile& f) const { return added.contains(plat::FoldUpper(Rel(f))); }

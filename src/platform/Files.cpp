@@ -209,7 +209,7 @@ std::vector<std::string> FileSystem::List(const std::string& pattern, int attr) 
 
     if (!namePart.empty() && !wild) {
         // One entry: look it up instead of reading a folder that may hold thousands.
-        if (namePart == "." || namePart == "..") return names;
+        if (IsDotEntry(namePart)) return names;
         auto stored = LStat(Join(folder, namePart)) ? std::optional(namePart) : ListedStoredName(folder, namePart);
         if (stored && IsWindowsName(*stored)) {
             FolderEntry entry{*stored, KindOf(Join(folder, *stored))};

@@ -43,6 +43,10 @@ public:
     // that does not exist keeps its case. Empty when the drive is not mapped or the text holds
     // a control character.
     std::string HostPath(const std::string& winPath) const;
+    // A path with the case its folders and file are stored in, "." and ".." applied and no
+    // trailing backslash but at the root ("c:\games\CORVANE\odf\" -> "C:\Games\Corvane\odf",
+    // "d:" -> "D:\"); a name that is not there keeps its case.
+    std::string StoredCasePath(const std::string& winPath) const;
     // Windows path text for a host path (reverse drive map).
     std::string WindowsPath(const std::string& hostPath) const;
 
@@ -158,6 +162,9 @@ std::string Utf8ToAnsi(const std::string& text);
 std::vector<std::string> SplitLines(const std::string& text);
 // The same lines as views into the text.
 std::vector<std::string_view> SplitLineViews(std::string_view text);
+// Lines of a file written with LF endings (the settings file, the registry file, our own
+// lists): a line ends at each LF and CRs before it go with it; the last line needs no ending.
+std::vector<std::string_view> SplitLfLines(std::string_view text);
 
 // Windows wildcard match of one name, case-insensitive (`*`, `?`, "*.*" matches all,
 // "name.*" also matches "name").
@@ -165,8 +172,12 @@ bool WildcardMatch(const std::string& pattern, const std::string& name);
 // Upper-case fold used for comparing and ordering names: every letter that has a capital of
 // the same UTF-8 length ("škoda" -> "ŠKODA", "игры" -> "ИГРЫ").
 std::string FoldUpper(const std::string& s);
+// The same fold to lower case ("ÉCLAIR" -> "éclair").
+std::string FoldLower(const std::string& s);
 bool EqualsNoCase(const std::string& a, const std::string& b);
 bool StartsWithNoCase(const std::string& text, const std::string& prefix);
+// "." or "..": the entries a listing with vbDirectory returns first, which name no file.
+inline bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
 // Whether a name can be one Windows folder: a listable name, not "." or "..", not ending in a
 // blank or a full stop, and no device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9, also with an
 // extension).

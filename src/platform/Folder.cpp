@@ -136,7 +136,7 @@ void Folder::Read() {
     }
     while (const dirent* d = ::readdir(dir.get())) {
         const std::string_view name = d->d_name;
-        if (name == "." || name == ".." || !IsWindowsName(name)) continue;
+        if (IsDotEntry(name) || !IsWindowsName(name)) continue;
         Entry e{d->d_name};
         e.link = d->d_type == DT_LNK;
         unsigned char type = d->d_type;

@@ -125,8 +125,6 @@ EntryKind KindOfDirent(int folderFd, const dirent& e) {
     return KindOfMode(st.st_mode);
 }
 
-bool IsDotOrDotDot(const char* name) { return name[0] == '.' && (!name[1] || (name[1] == '.' && !name[2])); }
-
 }  // namespace
 
 EntryKind KindOf(const std::string& hostPath) {
@@ -140,7 +138,7 @@ std::vector<FolderEntry> ReadFolder(const std::string& hostFolder) {
     if (!dir) return out;
     const int fd = ::dirfd(dir.get());
     while (const dirent* e = ::readdir(dir.get())) {
-        if (IsDotOrDotDot(e->d_name)) continue;
+        if (IsDotEntry(e->d_name)) continue;
         const bool mayBeLink = e->d_type == DT_LNK || e->d_type == DT_UNKNOWN;
         out.push_back({e->d_name, KindOfDirent(fd, *e), mayBeLink});
     }

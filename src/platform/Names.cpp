@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 
 #include "platform/WinPath.h"
@@ -61,29 +62,34 @@ std::optional<char32_t> DecodeUtf8(const std::string& s, std::size_t i, std::siz
     return c;
 }
 
-}  // namespace
-
-std::string FoldUpper(const std::string& s) {
+// One letter for one letter, as the Windows file system folds: a letter whose other case is
+// longer or shorter in UTF-8 (dotless i, long s) is no fold of it there; stray bytes stay.
+std::string FoldEachLetter(const std::string& s, bool upper) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
-            out += static_cast<char>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
+            const char from = upper ? 'a' : 'A', to = upper ? 'A' : 'a';
+            out += static_cast<char>(c >= from && c <= from + 25 ? c - from + to : c);
             ++i;
             continue;
         }
         const std::size_t n = CharLength(s, i);
         const auto decoded = DecodeUtf8(s, i, n);
-        // One letter for one letter, as the Windows file system folds: a capital whose UTF-8 form
-        // is longer or shorter (dotless i, long s) is no fold of that letter there.
-        std::string upper;
-        if (decoded) hostio::AppendUtf8(upper, QChar::toUpper(*decoded));
-        out += decoded && upper.size() == n ? upper : s.substr(i, n);
+        std::string other;
+        if (decoded) hostio::AppendUtf8(other, upper ? QChar::toUpper(*decoded) : QChar::toLower(*decoded));
+        out += decoded && other.size() == n ? other : s.substr(i, n);
         i += n;
     }
     return out;
 }
+
+}  // namespace
+
+std::string FoldUpper(const std::string& s) { return FoldEachLetter(s, true); }
+
+std::string FoldLower(const std::string& s) { return FoldEachLetter(s, false); }
 
 bool EqualsNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && FoldUpper(a) == FoldUpper(b);
@@ -102,8 +108,20 @@ bool WildcardMatch(const std::string& pattern, const std::string& name) {
            MatchFolded(p.substr(0, p.size() - 2), n);
 }
 
+std::string FileSystem::StoredCasePath(const std::string& winPath) const {
+    const auto parsed = ParseWindowsPath(winPath);
+    if (!parsed) return winPath;
+    std::string path{static_cast<char>(std::toupper(static_cast<unsigned char>(parsed->drive))), ':', '\\'};
+    for (const std::string& part : parsed->parts) {
+        auto names = List(JoinPath(path, part), vbDirectory);
+        std::erase_if(names, IsDotEntry);
+        path = JoinPath(path, names.empty() ? part : names.front());
+    }
+    return path;
+}
+
 bool IsPlainFolderName(const std::string& name) {
-    if (!IsWindowsName(name) || name == "." || name == ".." || name.back() == ' ' || name.back() == '.') return false;
+    if (!IsWindowsName(name) || IsDotEntry(name) || name.back() == ' ' || name.back() == '.') return false;
     // Device names stay devices whatever extension follows them.
     const std::string stem = FoldUpper(name.substr(0, name.find('.')));
     static constexpr std::array<std::string_view, 4> devices = {"CON", "PRN", "AUX", "NUL"};

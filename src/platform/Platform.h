@@ -19,6 +19,7 @@
 #include "platform/ShortPath.h"
 #include "platform/Sound.h"
 #include "platform/Version.h"
+#include "platform/WinPath.h"
 
 namespace plat {
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/Regional.h"
 
 namespace plat {
@@ -26,13 +27,6 @@ std::string Number(int value, bool leadingZero, int width = 2) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%0*d", leadingZero ? width : 1, value);
     return buffer;
-}
-
-bool EqualsNoCaseAscii(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
 }
 
 // Reads a date-time text from left to right; every step fails without moving on bad input.
@@ -66,8 +60,8 @@ public:
     bool Take(std::string_view word) {
         if (word.empty()) return false;
         const std::size_t start = pos_;
-        if (!EqualsNoCaseAscii(text_.substr(pos_, word.size()), word)) SkipBlanks();
-        if (EqualsNoCaseAscii(text_.substr(pos_, word.size()), word)) {
+        if (!At(word)) SkipBlanks();
+        if (At(word)) {
             pos_ += word.size();
             return true;
         }
@@ -76,6 +70,10 @@ public:
     }
 
 private:
+    bool At(std::string_view word) const {
+        return EqualsNoCase(std::string(text_.substr(pos_, word.size())), std::string(word));
+    }
+
     std::string_view text_;
     std::size_t pos_ = 0;
 };

@@ -157,17 +157,9 @@ std::optional<std::pair<std::string, std::optional<std::string>>> ParseValue(con
 void Scan(const std::string& content, const std::string& valueName, std::vector<ValueLookup>& lookups) {
     const std::string foldedValue = FoldUpper(valueName);
     ValueLookup* current = nullptr;
-    std::size_t start = 0;
-    const auto nextLine = [&] {
-        std::size_t end = content.find('\n', start);
-        if (end == std::string::npos) end = content.size();
-        std::string line = content.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        return line;
-    };
-    while (start < content.size()) {
-        std::string line = nextLine();
+    const auto lines = SplitLfLines(content);
+    for (std::size_t next = 0; next < lines.size();) {
+        std::string line(lines[next++]);
         if (line.empty()) continue;
 
         if (line[0] == '[') {
@@ -179,9 +171,9 @@ void Scan(const std::string& content, const std::string& valueName, std::vector<
             if (current) current->keyFound = true;
         } else if (line[0] == '"' && current && !current->present) {
             // Hex data goes on over lines ending in a backslash.
-            while (!line.empty() && line.back() == '\\' && start < content.size()) {
+            while (!line.empty() && line.back() == '\\' && next < lines.size()) {
                 line.pop_back();
-                const std::string more = nextLine();
+                const std::string_view more = lines[next++];
                 line += more.substr(std::min(more.find_first_not_of(" \t"), more.size()));
             }
             auto value = ParseValue(line);

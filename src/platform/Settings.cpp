@@ -59,19 +59,10 @@ std::optional<std::pair<std::string, std::string>> EntryOf(std::string_view line
 }
 
 // The file as lines; lines that are neither sections nor entries are kept as they are.
+// An editor may leave CR CR LF; a CR of ours inside a value is written as "\r".
 std::vector<std::string> LinesOf(const std::string& content) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        if (end == std::string::npos) end = content.size();
-        std::string line = content.substr(start, end - start);
-        // An editor may leave CR CR LF; a CR of ours inside a value is written as "\r".
-        while (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
+    const auto views = SplitLfLines(content);
+    return {views.begin(), views.end()};
 }
 
 struct Place {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/Files.h"
 #include "platform/Process.h"
 #include "platform/ShortPath.h"
 
@@ -46,7 +47,7 @@ std::string ShortNameChars(const std::string& text) {
 }
 
 std::string ShortComponent(const std::string& name) {
-    if (name.empty() || name == "." || name == ".." || FitsEightDotThree(name)) return name;
+    if (name.empty() || IsDotEntry(name) || FitsEightDotThree(name)) return name;
     std::string cleaned;
     for (char c : name)
         if (c != ' ') cleaned += c;

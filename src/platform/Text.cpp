@@ -107,6 +107,18 @@ std::vector<std::string_view> SplitLineViews(std::string_view text) {
     return lines;
 }
 
+std::vector<std::string_view> SplitLfLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        while (line.ends_with('\r')) line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::vector<std::string> SplitLines(const std::string& text) {
     const auto views = SplitLineViews(text);
     return {views.begin(), views.end()};

@@ -56,7 +56,7 @@ std::optional<std::string> SearchFolder(const std::string& folder, const std::st
         const std::string_view name = e->d_name;
         // A name the listing would not show is no hit and no way down either: a folder called
         // "x\..\.." would make the hit's Windows path name another file.
-        if (name == "." || name == ".." || !IsWindowsName(name)) continue;
+        if (IsDotEntry(name) || !IsWindowsName(name)) continue;
         if (name.size() == folded.size() && FoldUpper(e->d_name) == folded && IsFileEntry(fd, *e))
             return Join(folder, name);
         if (IsRealFolder(fd, *e)) found.push_back({e->d_name, EntryKind::Folder});
@@ -79,8 +79,7 @@ std::uint64_t SizeBelow(int folderFd) {
     const int fd = ::dirfd(dir.get());
     std::uint64_t total = 0;
     while (const dirent* e = ::readdir(dir.get())) {
-        const std::string_view name = e->d_name;
-        if (name == "." || name == "..") continue;
+        if (IsDotEntry(e->d_name)) continue;
         if (IsRealFolder(fd, *e)) {
             const int child = ::openat(fd, e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (child >= 0) total += SizeBelow(child);

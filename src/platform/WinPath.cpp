@@ -49,6 +49,29 @@ std::optional<ListingPattern> SplitPattern(const std::string& pattern) {
     return out;
 }
 
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    return folder.ends_with('\\') ? folder + name : folder + "\\" + name;
+}
+
+std::optional<PathCut> CutAtLastBackslash(const std::string& path) {
+    const auto cut = path.rfind('\\');
+    if (cut == std::string::npos) return std::nullopt;
+    return PathCut{path.substr(0, cut), path.substr(cut + 1)};
+}
+
+std::string LastName(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
+
+std::vector<std::string> FolderChain(const std::string& path) {
+    std::vector<std::string> out;
+    for (std::size_t pos = 0; pos < path.size();) {
+        const std::size_t end = std::min(path.find('\\', pos), path.size());
+        const std::string part = path.substr(pos, end - pos);
+        if (!part.empty()) out.push_back(out.empty() ? part + "\\" : JoinPath(out.back(), part));
+        pos = end + 1;
+    }
+    return out;
+}
+
 bool IsWindowsName(std::string_view name) {
     return !name.empty() && name.find_first_of("\\/:*?\"<>|") == std::string_view::npos && !HasControlCharacter(name);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Reading Windows path texts; used by the platform sources only.
+// Windows path texts: reading them, joining and splitting them.
 
 #include <optional>
 #include <string>
@@ -23,6 +23,19 @@ struct ListingPattern {
     bool atRoot = false; // the folder is the drive's root
 };
 std::optional<ListingPattern> SplitPattern(const std::string& pattern);
+
+// A folder and a name below it, one backslash between them ("C:\" + "mods" -> "C:\mods").
+std::string JoinPath(const std::string& folder, const std::string& name);
+// A path cut at its last backslash: "C:\Games\Corvane" -> "C:\Games" and "Corvane".
+struct PathCut {
+    std::string folder;
+    std::string name;
+};
+std::optional<PathCut> CutAtLastBackslash(const std::string& path);   // nullopt without a backslash
+// The text after the last backslash; all of it where there is none.
+std::string LastName(const std::string& path);
+// The folders from the drive root down to a path: "C:\", "C:\Games", "C:\Games\Corvane".
+std::vector<std::string> FolderChain(const std::string& path);
 
 // False for names Windows could not hold: \ / : * ? " < > |, control characters, and the
 // empty name.

@@ -41,6 +41,7 @@ TEST_F(DirListBoxTest, PathTakesTheStoredCaseWithoutTrailingBackslash) {
         {R"(C:\Games\Corvane)", R"(C:\Games\Corvane)"},
         {R"(d:\tarvelle\MODS\..)", R"(D:\Tarvelle)"},
         {R"(D:\)", R"(D:\)"},
+        {R"(c:/games//corvane)", R"(C:\Games\Corvane)"},
     };
     for (const auto& [given, stored] : cases) {
         SCOPED_TRACE(given);

@@ -24,6 +24,22 @@ TEST(Text, SplitLinesAtCrLfAndLoneCr) {
     for (const auto& c : cases) EXPECT_EQ(plat::SplitLines(c.text), c.lines) << testing::PrintToString(c.text);
 }
 
+TEST(Text, SplitLfLinesAtEachLfWithoutTheCrsBeforeIt) {
+    const struct { std::string text; Lines lines; } cases[] = {
+        {"", {}},
+        {"one\ntwo", {"one", "two"}},
+        {"one\ntwo\n", {"one", "two"}},
+        {"one\r\r\ntwo\r\n", {"one", "two"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\rb\n", {"a\rb"}},
+        {"\n", {""}},
+    };
+    for (const auto& c : cases) {
+        const auto views = plat::SplitLfLines(c.text);
+        EXPECT_EQ(Lines(views.begin(), views.end()), c.lines) << testing::PrintToString(c.text);
+    }
+}
+
 TEST(Text, EveryByteRoundTrips) {
     std::string all;
     for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
