@@ -39,8 +39,8 @@ public:
     // Back to the design values (the form's load does this).
     virtual void ResetToDesign();
 
-    // For backends: the form's widgets hold this.
-    void* backendData = nullptr;
+    // For the backend that draws the control; null while it is not drawn.
+    std::unique_ptr<BackendHandle> backendData;
 
 protected:
     void Touch() const;          // loads the owning form when it is not loaded

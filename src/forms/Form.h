@@ -60,7 +60,8 @@ public:
     void RaiseActivate();
     // Backend: the user pressed the close box (Form_QueryUnload gets unloadMode 0).
     void UserClose();
-    void* backendData = nullptr;
+    // For the backend that draws the form; null while it is not drawn.
+    std::unique_ptr<BackendHandle> backendData;
 
 protected:
     virtual void Form_Load() {}

@@ -27,6 +27,13 @@ class Form;
 class Control;
 class Menu;
 
+// What a backend keeps for a drawn form or control (its window or widget). The model holds it
+// and never looks inside; each backend derives its own.
+class BackendHandle {
+public:
+    virtual ~BackendHandle() = default;
+};
+
 // What changed, for the backend. The backend re-reads the named state from the model.
 // Forms report: Caption, Geometry (any of Left/Top/Width/Height), Visible, Focus (SetFocus),
 // State (window state), Pointer, Icon, Layered, Opacity (every SetOpacity, also an unchanged

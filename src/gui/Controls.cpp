@@ -14,6 +14,7 @@
 #include "gui/ControlAdapter.h"
 #include "gui/Convert.h"
 #include "gui/FormWindow.h"
+#include "gui/Handle.h"
 #include "gui/ListRows.h"
 #include "gui/UserAction.h"
 
@@ -28,8 +29,7 @@ std::map<std::type_index, const ControlAdapter*>& Adapters() {
     return adapters;
 }
 
-QObject* Obj(const Control& c) { return static_cast<QObject*>(c.backendData); }
-FormWindow* WindowOf(const Control& c) { return static_cast<FormWindow*>(c.form().backendData); }
+QObject* Obj(const Control& c) { return ObjectOf(c); }
 
 void SyncContent(Control& c) {
     const ControlAdapter* adapter = AdapterOf(c);
@@ -85,7 +85,7 @@ void RegisterAdapter(const std::type_info& model, const ControlAdapter& adapter)
 void UserInput(FormWindow* window, Control& c, const std::function<void()>& action) {
     if (!window->Live()) return;
     RunUserAction(action);
-    if (Obj(c) && WindowOf(c) == window) {
+    if (Obj(c) && WindowOf(c.form()) == window) {
         FromModel copying;
         SyncContent(c);
     }
@@ -94,7 +94,7 @@ void UserInput(FormWindow* window, Control& c, const std::function<void()>& acti
 QObject* CreateControl(FormWindow& window, Control& c) {
     const ControlAdapter* adapter = AdapterOf(c);
     QObject* o = adapter ? adapter->Create(window, c, window.client()) : nullptr;
-    c.backendData = o;
+    Attach(c, o);
     if (!o) return nullptr;
     if (auto* w = qobject_cast<QWidget*>(o)) {
         w->setObjectName(Q(c.Name()));
@@ -155,7 +155,7 @@ void CatchUp(Control& c) {
 
 void CatchUp(Form& f) {
     for (Control* c : f.Controls())
-        if (c->backendData) CatchUp(*c);
+        if (Obj(*c)) CatchUp(*c);
 }
 
 }  // namespace gui

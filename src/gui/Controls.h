@@ -1,8 +1,6 @@
 #pragma once
 // Widgets of the controls, through the adapter of each control's kind (ControlAdapter.h):
 // creation, model -> widget copies, and the wiring of user input back to the model.
-// Control::backendData holds the control's QObject: its widget, its QTimer (timers) or its
-// QAction (menus).
 
 #include "forms/Forms.h"
 
@@ -16,7 +14,7 @@ namespace gui {
 class FormWindow;
 
 // The widget (or timer, or menu action) of a control, with the control's state copied and
-// its user input wired; also stored in backendData. Null for a kind without an adapter.
+// its user input wired; also attached to the control (Handle.h). Null for a kind without an adapter.
 QObject* CreateControl(FormWindow& window, forms::Control& c);
 // Puts frames and labels beneath the other controls, each kind in declaration order.
 void StackControls(const forms::Form& f);
@@ -28,7 +26,7 @@ void SyncRows(forms::Control& c, forms::RowChange change);
 void CatchUp(forms::Control& c);
 void CatchUp(forms::Form& f);
 
-// Menus: builds the form's menus into the bar and sets the menus' backendData.
+// Menus: builds the form's menus into the bar and attaches each menu's action to it.
 void BuildMenus(FormWindow& window, QMenuBar& bar);
 void SyncMenu(forms::Menu& m);
 QAction* ActionOf(const forms::Menu& m);   // null when the form is not drawn

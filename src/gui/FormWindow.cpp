@@ -14,6 +14,7 @@
 
 #include "gui/Controls.h"
 #include "gui/Convert.h"
+#include "gui/Handle.h"
 #include "gui/UserAction.h"
 #include "platform/Picture.h"
 
@@ -56,7 +57,7 @@ void MoveToFront(FormWindow* window) {
 }  // namespace
 
 FormWindow::FormWindow(forms::Form& form) : QWidget(nullptr, kFlags), form_(form) {
-    form_.backendData = this;
+    Attach(form_, *this);
     client_ = new QWidget(this);
     if (!form_.MenuBar().empty()) {
         menuBar_ = new QMenuBar(this);

@@ -6,6 +6,7 @@
 #include "gui/ControlAdapter.h"
 #include "gui/Convert.h"
 #include "gui/FormWindow.h"
+#include "gui/Handle.h"
 #include "gui/InputCodes.h"
 #include "gui/ListRows.h"
 #include "gui/UserAction.h"
@@ -61,7 +62,7 @@ private:
 };
 
 bool Drawn(FormWindow* window, const ListBox& c) {
-    return !window->Retired() && c.backendData && c.form().backendData == window;
+    return !window->Retired() && ObjectOf(c) && WindowOf(c.form()) == window;
 }
 
 // The model's top row follows the real one; a layout that was pending (hidden window)

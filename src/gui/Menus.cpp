@@ -9,6 +9,7 @@
 #include "gui/Controls.h"
 #include "gui/Convert.h"
 #include "gui/FormWindow.h"
+#include "gui/Handle.h"
 #include "gui/UserAction.h"
 
 namespace gui {
@@ -18,7 +19,7 @@ using namespace forms;
 namespace {
 
 void Wire(FormWindow& window, Menu& m, QAction* action) {
-    m.backendData = action;
+    Attach(m, action);
     if (QMenu* dropDown = action->menu()) {
         // A menu runs its click handler as it drops down, so that it can set up its items.
         QObject::connect(dropDown, &QMenu::aboutToShow, dropDown, [w = &window, &m] {
@@ -58,7 +59,7 @@ void BuildMenus(FormWindow& window, QMenuBar& bar) {
     for (Menu* top : window.form().MenuBar()) Wire(window, *top, AddMenu(window, *top, bar));
 }
 
-QAction* ActionOf(const Menu& m) { return qobject_cast<QAction*>(static_cast<QObject*>(m.backendData)); }
+QAction* ActionOf(const Menu& m) { return qobject_cast<QAction*>(ObjectOf(m)); }
 
 QMenu* MenuOf(const Menu& m) {
     QAction* a = ActionOf(m);
@@ -85,7 +86,7 @@ void SyncMenu(Menu& m) {
     const QKeySequence shortcut(Q(m.Shortcut()), QKeySequence::PortableText);
     if (a->shortcut() != shortcut) a->setShortcut(shortcut);
     if (!m.Parent())
-        if (auto* window = static_cast<FormWindow*>(m.form().backendData)) window->SyncMenuBar();
+        if (FormWindow* window = WindowOf(m.form())) window->SyncMenuBar();
 }
 
 namespace {

@@ -21,6 +21,7 @@
 #include "gui/Controls.h"
 #include "gui/Convert.h"
 #include "gui/FormWindow.h"
+#include "gui/Handle.h"
 #include "gui/UserAction.h"
 #include "platform/Platform.h"
 
@@ -90,11 +91,6 @@ struct KeyboardBack {
     ~KeyboardBack() { FormWindow::ActivateLatest(); }
 };
 
-void Detach(Form& f) {
-    for (Control* c : f.Controls()) c->backendData = nullptr;
-    f.backendData = nullptr;
-}
-
 }  // namespace
 
 QtBackend::QtBackend(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
@@ -128,10 +124,10 @@ int QtBackend::Exec() {
     return app_->exec();
 }
 
-FormWindow* QtBackend::WindowOf(const Form& f) { return static_cast<FormWindow*>(f.backendData); }
+FormWindow* QtBackend::WindowOf(const Form& f) { return gui::WindowOf(f); }
 
 void QtBackend::FormLoaded(Form& f) {
-    if (!WindowOf(f)) new FormWindow(f);   // it sets the form's backendData
+    if (!WindowOf(f)) new FormWindow(f);   // it attaches itself to the form
 }
 
 void QtBackend::FormUnloaded(Form& f) {
@@ -178,13 +174,13 @@ void QtBackend::FormChanged(Form& f, Prop p) {
 }
 
 void QtBackend::ControlChanged(Control& c, Prop p) {
-    if (!c.backendData) return;
+    if (!ObjectOf(c)) return;
     FromModel copying;
     SyncControl(c, p);
 }
 
 void QtBackend::RowsChanged(Control& c, RowChange change) {
-    if (!c.backendData) return;
+    if (!ObjectOf(c)) return;
     FromModel copying;
     SyncRows(c, change);
 }
@@ -306,7 +302,7 @@ Twips QtBackend::ScreenHeight() {
 
 int QtBackend::ListRowAt(const ListControl& list, Twips y) {
     // The rows as drawn: their real height, from the first visible one.
-    auto* view = qobject_cast<QListWidget*>(static_cast<QObject*>(list.backendData));
+    auto* view = qobject_cast<QListWidget*>(ObjectOf(list));
     if (!view || y < 0) return -1;
     const QModelIndex row = view->indexAt(QPoint(1, y / forms::TwipsPerPixel));
     return row.isValid() ? row.row() : -1;

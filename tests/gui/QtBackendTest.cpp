@@ -37,6 +37,7 @@
 #include "gui/Controls.h"
 #include "gui/Convert.h"
 #include "gui/FormWindow.h"
+#include "gui/Handle.h"
 #include "gui/QtBackend.h"
 #include "library/Program.h"
 #include "library/frmAbout.h"
@@ -127,7 +128,7 @@ public:
 
 template <class W>
 W* WidgetOf(const Control& c) {
-    return qobject_cast<W*>(static_cast<QObject*>(c.backendData));
+    return qobject_cast<W*>(gui::ObjectOf(c));
 }
 
 QStringList ModelRows(const ListControl& c) {
