@@ -3,6 +3,10 @@
 // every folder is stored in another letter case than the table's, so each path component
 // has to be matched without regard to case.
 //
+// "first": the first count of a fresh process (forked for each round, so the tool's own
+// listing cache is cold), as at start-up; the plain readdir is forked the same way. The other
+// rounds count again in one process, where the listing cache is warm.
+//
 // Run by hand from a Release build: build/<name>/bench/bench_countfiles
 
 #include <benchmark/benchmark.h>
@@ -10,9 +14,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <map>
@@ -71,10 +78,22 @@ GameFolder& Game() {
     return game;
 }
 
+// Whether this process has counted through the tool already (its listing cache is warm).
+bool countedHere = false;
+
 long CountThroughPathModel() {
+    countedHere = true;
     const std::string base = Game().sandbox.gameWin + "\\";
     long total = 0;
     for (int i = 1; i <= modMisc::FolderCount; ++i) total += modMisc::CountFiles(base + modMisc::FolderNames[i]);
+    return total;
+}
+
+// The start-up's count: the known folders walked from the game folder, each read once.
+long CountKnownFolders() {
+    countedHere = true;
+    long total = 0;
+    modMisc::CountKnownFolders(Game().sandbox.gameWin, [&](int, std::int16_t count) { total += count; });
     return total;
 }
 
@@ -109,6 +128,46 @@ void BM_Count(benchmark::State& state) {
     state.counters["files"] = static_cast<double>(Game().expected);
 }
 
+// One count in a forked child; the child reports its time and whether its count was right.
+template <long (*Count)()>
+void BM_FirstCount(benchmark::State& state) {
+    Game();
+    if (countedHere) {
+        state.SkipWithError("the listing cache is warm already: run the first counts before the others");
+        return;
+    }
+    for (auto _ : state) {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) {
+            state.SkipWithError("pipe");
+            return;
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const auto start = std::chrono::steady_clock::now();
+            const long counted = Count();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double report[2] = {seconds, counted == Game().expected ? 1.0 : 0.0};
+            [[maybe_unused]] const auto written = ::write(pipeFds[1], report, sizeof report);
+            ::_exit(0);
+        }
+        ::close(pipeFds[1]);
+        double report[2] = {0, 0};
+        const bool got = ::read(pipeFds[0], report, sizeof report) == static_cast<ssize_t>(sizeof report);
+        ::close(pipeFds[0]);
+        ::waitpid(child, nullptr, 0);
+        if (!got || report[1] != 1.0) {
+            state.SkipWithError("wrong count");
+            return;
+        }
+        state.SetIterationTime(report[0]);
+    }
+}
+
+BENCHMARK(BM_FirstCount<CountKnownFolders>)->Name("first/start-up walk/79 folders")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstCount<CountThroughPathModel>)->Name("first/CountFiles of each path/79 folders")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstCount<CountWithReaddir>)->Name("first/readdir/79 folders")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Count<CountKnownFolders>)->Name("start-up walk/79 folders")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Count<CountThroughPathModel>)->Name("CountFiles/79 folders")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Count<CountWithReaddir>)->Name("readdir/79 folders")->Unit(benchmark::kMillisecond);
 

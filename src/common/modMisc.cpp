@@ -42,6 +42,9 @@ constexpr std::array<const char*, FolderCount> FolderTable = {
 // What SearchTreeForFile's result buffer holds, its closing NUL included.
 constexpr std::size_t TreeSearchBuffer = 520;
 
+// Past the 16-bit range a count stays at its largest value.
+std::int16_t Capped(std::int64_t count) { return static_cast<std::int16_t>(std::min<std::int64_t>(count, INT16_MAX)); }
+
 std::string ModsFolder() { return Main().ModSelectorDirectory + "\\mods\\"; }
 
 std::string BeforeNul(const std::string& text) { return text.substr(0, text.find('\0')); }
@@ -166,9 +169,12 @@ std::int64_t CountFilesWide(const std::string& path) {
     return std::count_if(files.begin(), files.end(), [](const std::string& n) { return !plat::IsDotEntry(n); });
 }
 
-std::int16_t CountFiles(const std::string& path) {
-    // Past the 16-bit range the count stays at its largest value.
-    return static_cast<std::int16_t>(std::min<std::int64_t>(CountFilesWide(path), INT16_MAX));
+std::int16_t CountFiles(const std::string& path) { return Capped(CountFilesWide(path)); }
+
+void CountKnownFolders(const std::string& base, const std::function<void(int index, std::int16_t count)>& visit) {
+    const std::vector<std::string> folders(FolderNames.begin() + 1, FolderNames.end());
+    plat::Files().CountPlainFiles(base + "\\", folders,
+                                  [&](std::size_t i, std::int64_t count) { visit(static_cast<int>(i) + 1, Capped(count)); });
 }
 
 double RoundTo(double value, int places) {

@@ -107,6 +107,9 @@ std::string LCase(const std::string& text);
 std::int16_t CountFiles(const std::string& path);
 // The same count without the cap.
 std::int64_t CountFilesWide(const std::string& path);
+// CountFiles of `base`, "\" and each known folder, in table order: visit(index, count). Each
+// folder is read once, found from its parent's read.
+void CountKnownFolders(const std::string& base, const std::function<void(int index, std::int16_t count)>& visit);
 double RoundTo(double value, int places);
 // The text without its leading and trailing blanks.
 std::string TrimBlanks(const std::string& text);

@@ -168,9 +168,9 @@ void FrmSelector::Form_Load() {
 void FrmSelector::CountGameFilesAtStart() {
     // An unknown game folder is counted as nothing; the not-found text replaces the number anyway.
     if (!CVDirectory.empty()) {
-        modMisc::ForEachKnownFolder([&](int, const std::string& known) {
+        modMisc::CountKnownFolders(CVDirectory, [&](int, std::int16_t count) {
             PassOver([&] {
-                TotalFilesA += modMisc::CountFiles(CVDirectory + "\\" + known);
+                TotalFilesA += count;
                 lblCVNumOfFiles.SetCaption(WholeNumber(TotalFilesA));
                 lblCVNumOfFiles.Refresh();
                 forms::DoEvents();

@@ -63,6 +63,14 @@ public:
     // and time of last change; a file gone before it is measured is left out.
     std::vector<FileFacts> ListPlainFiles(const std::string& folder) const;
 
+    // The plain files (as a listing with vbNormal returns them) of each of `folders`, folder
+    // paths below `base` made of names only ("odf\weapons\"; the empty text is `base`
+    // itself), reported in that order: counted(index, count). `base` is resolved once and
+    // each folder is read once, opened relative to its parent: a missing folder costs nothing
+    // beyond its parent's read. Counts what CountFiles of base + folder would.
+    void CountPlainFiles(const std::string& base, const std::vector<std::string>& folders,
+                         const std::function<void(std::size_t index, std::int64_t count)>& counted) const;
+
     bool IsFolder(const std::string& winPath) const;
     bool IsFile(const std::string& winPath) const;
 

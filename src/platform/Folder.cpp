@@ -128,12 +128,8 @@ void Folder::Read() {
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return;
     dev_ = st.st_dev;
-    const int copy = ::dup(fd_);
-    std::unique_ptr<DIR, DirCloser> dir(copy >= 0 ? ::fdopendir(copy) : nullptr);
-    if (!dir) {
-        if (copy >= 0) ::close(copy);
-        return;
-    }
+    const auto dir = OpenDirOf(fd_);
+    if (!dir) return;
     while (const dirent* d = ::readdir(dir.get())) {
         const std::string_view name = d->d_name;
         if (IsDotEntry(name) || !IsWindowsName(name)) continue;

@@ -132,6 +132,14 @@ EntryKind KindOf(const std::string& hostPath) {
     return st ? KindOfMode(st->st_mode) : EntryKind::Other;
 }
 
+std::unique_ptr<DIR, DirCloser> OpenDirOf(int folderFd) {
+    const int copy = ::dup(folderFd);
+    if (copy < 0) return nullptr;
+    std::unique_ptr<DIR, DirCloser> dir(::fdopendir(copy));
+    if (!dir) ::close(copy);
+    return dir;
+}
+
 std::vector<FolderEntry> ReadFolder(const std::string& hostFolder) {
     std::vector<FolderEntry> out;
     std::unique_ptr<DIR, DirCloser> dir(::opendir(hostFolder.c_str()));

@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ EntryKind KindOf(const std::string& hostPath);
 struct DirCloser {
     void operator()(DIR* d) const { ::closedir(d); }
 };
+// A folder stream over a copy of an open folder's descriptor, which stays open; null when
+// it cannot be made.
+std::unique_ptr<DIR, DirCloser> OpenDirOf(int folderFd);
 // The entries of a folder, without "." and ".."; empty when it cannot be read.
 std::vector<FolderEntry> ReadFolder(const std::string& hostFolder);
 // Listing order: by the upper-case form of the name, ordinal; the stored name breaks ties.

@@ -1,6 +1,7 @@
 // The folder-name table and the small procedures of the shared module.
 
 #include <algorithm>
+#include <filesystem>
 
 #include "Fixture.h"
 
@@ -88,6 +89,48 @@ TEST_F(ProceduresTest, CountFilesCountsThePlainFilesOfOneFolder) {
         EXPECT_EQ(modMisc::CountFiles(sb.gameWin + c.rel), c.count);
     }
     EXPECT_EQ(modMisc::CountFiles("Q:\\no drive\\"), 0);
+}
+
+// The walk over the 79 folders opens each from its parent's read; every folder must still
+// be the one a path names and get the count CountFiles gives it.
+TEST_F(ProceduresTest, CountKnownFoldersCountsWhatCountFilesCountsFolderByFolder) {
+    namespace fs = std::filesystem;
+    WriteFile(sb.Game("ODF/a.odf"), "stored in capitals");
+    WriteFile(sb.Game("ODF/weapons/Phasers/p.odf"), "below two folders in other case");
+    WriteFile(sb.Game("ODF/weapons/Phasers/.hidden"), "not counted");
+    WriteFile(sb.Game("Ai/exact.aip"), "the exact name wins");
+    WriteFile(sb.Game("AI/x.aip"), "another case");
+    WriteFile(sb.Game("AI/y.aip"), "another case");
+    WriteFile(sb.Game("BITMAPS/first.bmp"), "the smallest stored name wins");
+    WriteFile(sb.Game("Bitmaps/second.bmp"), "");
+    WriteFile(sb.Game("Bitmaps/third.bmp"), "");
+    WriteFile(sb.Game("bmp"), "a file where a folder belongs");
+    WriteFile(sb.Game("elsewhere/s.wav"), "");
+    fs::create_directory_symlink(sb.Game("elsewhere"), sb.Game("Sounds"));
+    fs::create_symlink(sb.Game("elsewhere/s.wav"), sb.Game("Sounds/linked.wav"));
+    fs::create_symlink(sb.Game("nowhere"), sb.Game("Sounds/dangling.wav"));
+    WriteFile(sb.Game("Sounds/a:b.wav"), "a name no listing returns");
+    MakeDirs(sb.Game("Sounds/Music/deeper"));
+    MakeDirs(sb.Game("Extras/Help"));
+    WriteFile(sb.Game("Extras/Help/Help Art/h.bmp"), "");
+    modMisc::FillFolderNames();
+    const std::vector<std::pair<std::string, int>> bases = {
+        {sb.gameWin, 9}, {sb.gameWin + "\\", 9}, {"C:\\GAMES\\corvane", 9}, {sb.gameWin + "\\missing", 0},
+        {"Q:\\no drive", 0},
+    };
+    for (const auto& [base, total] : bases) {
+        SCOPED_TRACE(base);
+        std::vector<int> seen;
+        int sum = 0;
+        modMisc::CountKnownFolders(base, [&](int index, std::int16_t count) {
+            seen.push_back(index);
+            sum += count;
+            EXPECT_EQ(count, modMisc::CountFiles(base + "\\" + modMisc::FolderNames[index])) << modMisc::FolderNames[index];
+        });
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(modMisc::FolderCount));
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        EXPECT_EQ(sum, total);
+    }
 }
 
 TEST(RoundToTest, HalvesGoUpwards) {
