@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "common/KnownFolders.h"
 #include "common/modMisc.h"
 #include "platform/Folder.h"
 #include "platform/Platform.h"
@@ -166,24 +166,17 @@ LooseScan ClassifyLooseFiles(const std::string& modRoot) {
 
 MoveCount InstallLooseFiles(const std::string& modRoot, const LooseScan& scan,
                             const std::function<bool(int, std::size_t)>& ticked) {
-    // A folder that is there already, in any case, is not made again.
-    for (int k = 1; k < modMisc::FolderCount; ++k) modMisc::PassOver([&] { plat::MkDir(modRoot + modMisc::FolderNames[k]); });
+    // Each folder is opened and indexed once for the whole command; a folder that is there
+    // already, in any case, is not made again.
+    modMisc::KnownFolders folders(modRoot, false);
+    folders.MakeMissing();
+    plat::Folder& root = folders.Root();
 
     // What each listed file may move as, in the order the move takes the types.
     struct Choice { int type; std::size_t k; };
     std::vector<std::vector<Choice>> choices(scan.ModFiles.size());
     for (int type : MoveOrder)
         for (std::size_t k = 0; k < scan.TypeFiles[type].size(); ++k) choices[scan.TypeFiles[type][k].file].push_back({type, k});
-
-    // Each folder is opened and indexed once for the whole command.
-    plat::Folder root = plat::Folder::Open(plat::Files(), modRoot);
-    std::map<int, plat::Folder> targets;
-    auto target = [&](int entry) -> plat::Folder& {
-        auto it = targets.find(entry);
-        if (it == targets.end())
-            it = targets.emplace(entry, plat::Folder::Open(plat::Files(), modRoot + modMisc::FolderNames[entry])).first;
-        return it->second;
-    };
 
     MoveCount count;
     // Names that differ only in case are two files here; the second must not replace the first.
@@ -200,18 +193,14 @@ MoveCount InstallLooseFiles(const std::string& modRoot, const LooseScan& scan,
             const int entry = TypeNumber(c.type).target;
             const std::string& name = scan.TypeFiles[c.type][c.k].movedName;
             std::pair<int, std::string> key{entry, plat::FoldUpper(name)};
-            if (movedTo.contains(key) || !MoveInto(root, listed, target(entry), name)) return false;
+            if (movedTo.contains(key) || !MoveInto(root, listed, folders[entry], name)) return false;
             movedTo.insert(std::move(key));
             return true;
         };
         const bool moved = std::any_of(wanted.begin(), wanted.end(), moveAs);
         ++(moved ? count.moved : count.failed);
     }
-    root = plat::Folder();
-    targets.clear();
-
-    for (int k = modMisc::FolderCount - 1; k >= 1; --k)
-        modMisc::PassOver([&] { plat::RmDir(modRoot + modMisc::FolderNames[k]); });
+    folders.RemoveEmptySubFolders();
     return count;
 }
 

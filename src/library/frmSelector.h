@@ -222,7 +222,6 @@ private:
         int entry;          // index into FolderNames
         std::string name;
     };
-    class KnownFolders;
     struct Places;          // the folders and files one command works on
     bool SelectionIsAMod();
     // The row a question was asked about, and its mod path.

@@ -19,6 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/KnownFolders.h"
 #include "common/modMisc.h"
 #include "platform/Folder.h"
 #include "platform/Platform.h"
@@ -40,58 +41,7 @@ const std::string AddedList = ".added";
 
 std::string Entry(int i) { return modMisc::FolderNames[i]; }
 
-// The index of each known folder's parent entry, the root (79) for the top level.
-const std::array<int, modMisc::FolderCount + 1>& ParentEntries() {
-    static const auto parents = [] {
-        std::array<int, modMisc::FolderCount + 1> out{};
-        for (int i = 1; i < modMisc::FolderCount; ++i) {
-            const std::string& e = modMisc::FolderNames[i];
-            const std::string parent = e.substr(0, e.find_last_of('\\', e.size() - 2) + 1);
-            out[i] = modMisc::FolderCount;
-            for (int j = 1; j < i; ++j)
-                if (modMisc::FolderNames[j] == parent) out[i] = j;
-        }
-        return out;
-    }();
-    return parents;
-}
-
-// The last name of a known folder entry ("odf\ships\" -> "ships").
-std::string LastPart(const std::string& entry) {
-    const std::string e = entry.substr(0, entry.size() - 1);
-    return e.substr(e.find_last_of('\\') + 1);
-}
-
 }  // namespace
-
-// The 79 known folders below a base folder, each opened once for the command. Below a mod
-// (and its Backup) a sub-folder that is a link is not opened: nothing is followed out of it.
-class FrmSelector::KnownFolders {
-public:
-    KnownFolders(const std::string& base, bool noLinks) {
-        folders_[modMisc::FolderCount] = Folder::Open(plat::Files(), base);
-        modMisc::ForEachKnownFolder([&](int i, const std::string& entry) {
-            if (i != modMisc::FolderCount) folders_[i] = folders_[ParentEntries()[i]].Sub(LastPart(entry), noLinks);
-        });
-    }
-    Folder& operator[](int entry) { return folders_[entry]; }
-    Folder& Root() { return folders_[modMisc::FolderCount]; }
-    // Children before parents, so that only folders that are empty go. Each is closed first.
-    void RemoveEmptySubFolders() {
-        modMisc::ForEachKnownSubFolderChildrenFirst([&](int i, const std::string& entry) {
-            folders_[i] = Folder();
-            plat::RmDir(Root().WinPath(entry));
-        });
-    }
-    // Temporary files a crash left behind go before the command writes anything here.
-    void RemoveDebris() {
-        for (Folder& f : folders_)
-            if (f.IsOpen()) plat::Files().RemoveStaleTemporaries(f);
-    }
-
-private:
-    std::array<Folder, modMisc::FolderCount + 1> folders_;
-};
 
 // What one command works on: the game's, the mod's and the Backup's known folders, the mod's
 // files, and the list of the files the mod added to the game.
@@ -122,7 +72,7 @@ struct FrmSelector::Places {
         if (Marked(marker)) plat::Files().Delete(backup.Root(), marker);
     }
 
-    KnownFolders game, mod, backup;
+    modMisc::KnownFolders game, mod, backup;
     std::vector<ModFile> files;     // in table order
     std::unordered_set<std::string> added;
 };

@@ -152,12 +152,12 @@ void Folder::Read() {
     for (auto& [key, names] : folded_) std::sort(names.begin(), names.end());
 }
 
-void Folder::Added(const std::string& name) {
+void Folder::Added(const std::string& name, bool folder) {
     if (exact_.contains(name)) {
-        exact_[name] = Entry{name, true, false, false};
+        exact_[name] = Entry{name, !folder, folder, false};
         return;
     }
-    exact_.emplace(name, Entry{name, true, false, false});
+    exact_.emplace(name, Entry{name, !folder, folder, false});
     auto& names = folded_[FoldUpper(name)];
     names.insert(std::upper_bound(names.begin(), names.end(), name), name);
 }
@@ -205,6 +205,12 @@ bool FileSystem::ClearReadOnly(Folder& f, const std::string& name) {
     auto st = PlainFileAt(f.fd_, name);
     if (!st) return false;
     return IsWritable(*st) || ::fchmodat(f.fd_, name.c_str(), (st->st_mode & 07777) | S_IWUSR, 0) == 0;
+}
+
+bool FileSystem::MakeFolder(Folder& parent, const std::string& name) {
+    if (!parent.IsOpen() || ::mkdirat(parent.fd_, name.c_str(), 0777) != 0) return false;
+    parent.Added(name, true);
+    return true;
 }
 
 bool FileSystem::CopyNew(const Folder& from, const std::string& name, Folder& to, const std::string& newName) {

@@ -55,7 +55,7 @@ public:
 private:
     friend class FileSystem;
     void Read();
-    void Added(const std::string& name);   // a plain file made here
+    void Added(const std::string& name, bool folder = false);   // a plain file (or a folder) made here
     void Removed(const std::string& name);
 
     int fd_ = -1;
