@@ -60,6 +60,7 @@ struct Bench {
         for (int i = 0; i <= modMisc::FolderCount; ++i) {
             std::string rel = i ? modMisc::FolderNames[i] : "";
             std::replace(rel.begin(), rel.end(), '\\', '/');
+            if (!rel.empty()) rel.pop_back();   // the entry's trailing separator
             hostFolders.push_back(sb.gameHost + (rel.empty() ? "" : "/" + rel));
             testsupport::MakeDirs(hostFolders.back());
         }

@@ -104,14 +104,12 @@ void FrmFindModifiedFiles::cmdBrowse_Click() {
 
 // ---- Copy, Move, Delete -------------------------------------------------------------------
 
-std::string FrmFindModifiedFiles::PrepareDestination(std::vector<int>& made) {
+std::string FrmFindModifiedFiles::PrepareDestination(std::optional<modMisc::KnownFolders>& folders, std::vector<int>& made) {
     if (txtPath.Text().empty() || txtPath.Text().back() != '\\') txtPath.SetText(txtPath.Text() + "\\");
     const std::string destination = txtPath.Text();
     if (!plat::Files().IsFolder(destination)) plat::MkDir(WithoutBackslash(destination));
-    for (int i = 1; i < modMisc::FolderCount; ++i) {
-        const std::string folder = WithoutBackslash(destination + modMisc::FolderNames[i]);
-        if (!Present(folder) && plat::MkDir(folder)) made.push_back(i);
-    }
+    folders.emplace(destination, false);
+    made = folders->MakeMissing();
     return destination;
 }
 
@@ -128,8 +126,12 @@ void FrmFindModifiedFiles::ShowFileProgress(std::size_t done, std::size_t total)
 
 // Copy and Move: the ticked rows go to the same place below the destination.
 void FrmFindModifiedFiles::TransferTicked(bool move) {
+    std::optional<modMisc::KnownFolders> target;
     std::vector<int> made;
-    const std::string destination = PrepareDestination(made);
+    const std::string destination = PrepareDestination(target, made);
+    // A copy finds both of its folders open: no name is resolved or listed again per file.
+    std::optional<modMisc::KnownFolders> game;
+    if (!move) game.emplace(GameFolder, false);
     const std::size_t total = tickCount_;
     std::size_t done = 0;
     pgbFileStatus.SetVisible(true);
@@ -137,7 +139,9 @@ void FrmFindModifiedFiles::TransferTicked(bool move) {
         if (lstList.Checked(row)) {
             const std::string path = lstList.List(row);
             const std::string from = GameFolder + "\\" + path, to = destination + path;
-            if (!move) plat::FileCopy(from, to);
+            const auto place = modMisc::KnownFolders::Split(path);
+            if (!move && place) plat::Files().FileCopy((*game)[place->first], place->second, (*target)[place->first], place->second);
+            else if (!move) plat::FileCopy(from, to);
             else if (!Present(to)) MoveFile(from, to);
             ++done;
         }

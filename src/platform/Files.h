@@ -136,6 +136,9 @@ public:
     bool CopyNew(const Folder& from, const std::string& name, Folder& to, const std::string& newName);
     // A copy over a file, through a temporary file renamed over it (FileCopy).
     bool CopyOver(const Folder& from, const std::string& name, Folder& to, const std::string& target);
+    // FileCopy: a link to a file is copied as the file; a target of that name in any case is
+    // replaced through a temporary file, and a new one gets its name only once it is complete.
+    bool FileCopy(const Folder& from, const std::string& name, Folder& to, const std::string& newName);
     // A rename to a name that nothing holds; fails between two devices. A link to a file
     // moves as the link.
     bool MoveNew(Folder& from, const std::string& name, Folder& to, const std::string& newName);

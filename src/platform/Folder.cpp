@@ -60,8 +60,9 @@ bool CopyInto(int in, const struct stat& src, int out) {
     return CopyContent(in, out) && ::fchmod(out, src.st_mode & 07777) == 0 && ::futimens(out, times) == 0;
 }
 
-int OpenPlainFile(int folder, const std::string& name, struct stat& st) {
-    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+// A plain file to read; `follow` takes a link to one as the file. Never waits on a pipe.
+int OpenPlainFile(int folder, const std::string& name, struct stat& st, bool follow = false) {
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
     if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         ::close(fd);
         return -1;
@@ -236,6 +237,25 @@ bool FileSystem::CopyOver(const Folder& from, const std::string& name, Folder& t
     if (in.fd < 0) return false;
     TempFile temp(to.fd_, target);
     if (!temp.ok() || !CopyInto(in.fd, st, temp.fd()) || !temp.Commit()) return false;
+    to.Added(target);
+    return true;
+}
+
+bool FileSystem::FileCopy(const Folder& from, const std::string& name, Folder& to, const std::string& newName) {
+    if (beforeCopy && !beforeCopy(from.WinPath(name), to.WinPath(newName))) return false;
+    const Folder::Entry* source = from.Find(name);
+    const Folder::Entry* existing = to.Find(newName);
+    const std::string target = existing ? existing->name : newName;
+    struct stat st {};
+    FdCloser in{source && to.IsOpen() && MayReplaceAt(to.fd_, target) ? OpenPlainFile(from.fd_, source->name, st, true) : -1};
+    if (in.fd < 0) return false;
+    if (existing) {
+        TempFile temp(to.fd_, target);
+        if (!temp.ok() || !CopyInto(in.fd, st, temp.fd()) || !temp.Commit()) return false;
+    } else {
+        NewFile out(to.fd_, target);
+        if (!out.ok() || !CopyInto(in.fd, st, out.fd()) || !out.Commit()) return false;
+    }
     to.Added(target);
     return true;
 }

@@ -286,6 +286,28 @@ bool TempFile::CommitNoReplace() {
     return errno == EINVAL && ::linkat(folder_, temp_.c_str(), folder_, target_.c_str(), 0) == 0;
 }
 
+NewFile::NewFile(int folderFd, const std::string& name) : folder_(folderFd), name_(name) {
+    // The link goes through the file's name under /proc, which an unprivileged process may use.
+    static const bool procFds = ::access("/proc/self/fd", X_OK) == 0;
+    if (procFds) fd_ = ::openat(folderFd, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+    if (fd_ < 0) named_.emplace(folderFd, name);
+}
+
+NewFile::~NewFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool NewFile::Commit() {
+    if (named_) return named_->CommitNoReplace();
+    if (fd_ < 0) return false;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    const bool linked = ::linkat(AT_FDCWD, self.c_str(), folder_, name_.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (linked && !closed) ::unlinkat(folder_, name_.c_str(), 0);
+    return linked && closed;
+}
+
 bool WriteAtomic(const std::string& hostPath, std::string_view bytes) {
     TempFile temp(hostPath);
     if (!temp.Write(bytes)) return false;

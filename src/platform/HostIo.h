@@ -83,6 +83,29 @@ private:
     std::string target_, temp_;
     int fd_ = -1;
 };
+// A new file that appears under its name only once it is complete, and only where nothing of
+// that name is: it is made without a name in its folder and linked into place, so a copy that
+// fails or is killed leaves nothing behind. Where the host makes no nameless files, a
+// TempFile committed without replacing stands in.
+class NewFile {
+public:
+    NewFile(int folderFd, const std::string& name);
+    ~NewFile();
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    int fd() const { return named_ ? named_->fd() : fd_; }
+    bool ok() const { return fd() >= 0; }
+    // Gives the file its name and closes it; false when that fails or the name is taken.
+    bool Commit();
+
+private:
+    int folder_;
+    std::string name_;
+    int fd_ = -1;
+    std::optional<TempFile> named_;
+};
+
 // A temporary file of ours that no running copy of the program owns any more.
 bool IsStaleTempName(std::string_view name);
 

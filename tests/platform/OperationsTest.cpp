@@ -1,8 +1,12 @@
 // File operations that fail where Windows fails them, and copies that never half-write.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "TempTree.h"
@@ -260,4 +264,70 @@ TEST_F(Operations, SmallFileServices) {
     EXPECT_FALSE(fs.CreateEmpty("C:\\new.txt"));
     EXPECT_TRUE(fs.SetReadOnly("C:\\new.txt", false));
     EXPECT_FALSE(fs.IsReadOnly("C:\\new.txt"));
+}
+
+// Commands over many files copy between open folders; each case must end as the copy of paths
+// ends: the same result, the same files, the same time and attribute, nothing left over.
+TEST_F(Operations, CopyBetweenOpenFoldersEndsAsTheCopyOfPaths) {
+    struct Case {
+        const char* what;
+        std::function<void(const platformtest::TempTree&)> setUp;
+        std::string name, newName;
+    };
+    const auto source = [](const platformtest::TempTree& t) {
+        t.File("src/Unit.odf", "unit");
+        t.Folder("dst");
+        const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+        ::utimensat(AT_FDCWD, t.Host("src/Unit.odf").c_str(), times, 0);
+    };
+    const std::vector<Case> cases = {
+        {"a new file", source, "Unit.odf", "Unit.odf"},
+        {"a read-only source", [&](auto& t) { source(t); fs::permissions(t.Host("src/Unit.odf"), fs::perms::owner_read); },
+         "Unit.odf", "Unit.odf"},
+        {"a file there in another case", [&](auto& t) { source(t); t.File("dst/unit.ODF", "old"); }, "Unit.odf", "UNIT.odf"},
+        {"a read-only target", [&](auto& t) { source(t); t.File("dst/Unit.odf", "keep"); fs::permissions(t.Host("dst/Unit.odf"), fs::perms::owner_read); },
+         "Unit.odf", "Unit.odf"},
+        {"a folder in the way", [&](auto& t) { source(t); t.Folder("dst/Unit.odf"); }, "Unit.odf", "Unit.odf"},
+        {"a dangling link in the way", [&](auto& t) { source(t); fs::create_symlink("nowhere", t.Host("dst/Unit.odf")); },
+         "Unit.odf", "Unit.odf"},
+        {"a missing source", source, "Gone.odf", "Gone.odf"},
+        {"a folder as the source", [&](auto& t) { source(t); t.Folder("src/Sub"); }, "Sub", "Sub"},
+        {"a link to a file as the source", [&](auto& t) { source(t); fs::create_symlink("Unit.odf", t.Host("src/Link.odf")); },
+         "Link.odf", "Link.odf"},
+    };
+    struct Outcome {
+        bool copied;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::vector<std::string> entries;   // hidden ones too
+        std::optional<std::time_t> time;
+        bool readOnly;
+    };
+    const auto run = [](const Case& c, bool openFolders) {
+        platformtest::TempTree t;
+        plat::FileSystem files{t.Drives()};
+        c.setUp(t);
+        Outcome out{};
+        if (openFolders) {
+            const plat::Folder from = plat::Folder::Open(files, "C:\\src");
+            plat::Folder to = plat::Folder::Open(files, "C:\\dst");
+            out.copied = files.FileCopy(from, c.name, to, c.newName);
+            EXPECT_TRUE(!out.copied || to.HasFile(c.newName)) << c.what << ": the index knows the copy";
+        } else {
+            out.copied = files.FileCopy("C:\\src\\" + c.name, "C:\\dst\\" + c.newName);
+        }
+        out.files = testsupport::Snapshot(t.Host("dst"));
+        for (auto& e : fs::directory_iterator(t.Host("dst"))) out.entries.push_back(e.path().filename().string());
+        std::sort(out.entries.begin(), out.entries.end());
+        out.time = files.FileDateTime("C:\\dst\\" + c.newName);
+        out.readOnly = files.IsReadOnly("C:\\dst\\" + c.newName);
+        return out;
+    };
+    for (const Case& c : cases) {
+        const Outcome folders = run(c, true), paths = run(c, false);
+        EXPECT_EQ(folders.copied, paths.copied) << c.what;
+        EXPECT_EQ(folders.files, paths.files) << c.what;
+        EXPECT_EQ(folders.entries, paths.entries) << c.what << ": nothing left over";
+        EXPECT_EQ(folders.time, paths.time) << c.what;
+        EXPECT_EQ(folders.readOnly, paths.readOnly) << c.what;
+    }
 }
