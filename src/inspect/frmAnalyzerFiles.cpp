@@ -57,7 +57,7 @@ void FrmAnalyzer::ShowStatistics(const std::string& name) {
 void FrmAnalyzer::ShowPicture(const std::string& name) {
     picImages.Cls();
     picImages.SetVisible(true);
-    auto picture = plat::Picture::Load(plat::Files().HostPath(FilePath(name)));
+    auto picture = plat::Picture::Load(FilePath(name));
     picImages.SetPicture(picture);
     if (!picture) {
         picImages.SetVisible(false);

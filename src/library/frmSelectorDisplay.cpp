@@ -61,10 +61,6 @@ std::array<std::optional<std::string>, Fields.size()> ReadFieldValues(const std:
     return values;
 }
 
-std::shared_ptr<plat::Picture> LoadPicture(const std::string& winPath) {
-    return plat::Picture::Load(plat::Files().HostPath(winPath));
-}
-
 }  // namespace
 
 std::vector<std::string> FrmSelector::PlainFiles(const std::string& pattern) {
@@ -151,9 +147,9 @@ void FrmSelector::ShowModPicture(const std::string& modFolder) {
     ApplyPictureLayout(hasBitmap || hasJpeg);
     if (hasBitmap || hasJpeg) {
         std::shared_ptr<plat::Picture> picture;
-        if (hasBitmap) picture = LoadPicture(modFolder + "\\ModPic.bmp");
+        if (hasBitmap) picture = plat::Picture::Load(modFolder + "\\ModPic.bmp");
         // The JPEG stands in whenever no bitmap could be shown, whatever else the folder holds.
-        if (!picture && hasJpeg) picture = LoadPicture(modFolder + "\\ModPic.jpg");
+        if (!picture && hasJpeg) picture = plat::Picture::Load(modFolder + "\\ModPic.jpg");
         picModsPic.SetPicture(picture);
         if (!picture) {
             picModsPic.SetHeight(1);

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/Picture.h"
+#include "platform/Platform.h"
 
 namespace plat {
 
@@ -16,7 +17,12 @@ struct Picture::Impl {
 Picture::Picture() : impl_(std::make_unique<Impl>()) {}
 Picture::~Picture() = default;
 
-std::shared_ptr<Picture> Picture::Load(const std::string& hostPath) {
+std::shared_ptr<Picture> Picture::Load(const std::string& winPath) {
+    const std::string hostPath = Files().HostPath(winPath);
+    return hostPath.empty() ? nullptr : Decode(hostPath);
+}
+
+std::shared_ptr<Picture> Picture::Decode(const std::string& hostPath) {
     QImageReader reader(QString::fromStdString(hostPath));
     // What the file holds decides, not what its name says.
     reader.setDecideFormatFromContent(true);
@@ -32,7 +38,7 @@ std::shared_ptr<Picture> Picture::Load(const std::string& hostPath) {
     return picture;
 }
 
-std::shared_ptr<Picture> ProgramIcon() { return Picture::Load(":/tarvelle/Tarvelle.ico"); }
+std::shared_ptr<Picture> ProgramIcon() { return Picture::Decode(":/tarvelle/Tarvelle.ico"); }
 
 int Picture::WidthPx() const { return impl_->image.width(); }
 int Picture::HeightPx() const { return impl_->image.height(); }

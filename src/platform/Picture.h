@@ -11,7 +11,7 @@ namespace plat {
 // A picture decoded from a file, whatever its name says.
 class Picture {
 public:
-    static std::shared_ptr<Picture> Load(const std::string& hostPath);  // null when no picture
+    static std::shared_ptr<Picture> Load(const std::string& winPath);  // null when no picture
     int WidthPx() const;
     int HeightPx() const;
     const QImage& Image() const;  // the decoded image, for the Qt backend and the clipboard
@@ -21,6 +21,9 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Picture();
+    // A host file or a picture built into the program.
+    static std::shared_ptr<Picture> Decode(const std::string& hostPath);
+    friend std::shared_ptr<Picture> ProgramIcon();
 };
 
 // The tool's own icon, built into the program.

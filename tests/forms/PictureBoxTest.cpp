@@ -1,12 +1,11 @@
 // The picture box: the pointer in its own twips, Click after the left release, AutoSize.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <memory>
 
 #include "forms/Headless.h"
 #include "platform/Picture.h"
-#include "support/Sandbox.h"
+#include "support/PlatformSandbox.h"
 
 namespace {
 
@@ -59,11 +58,14 @@ TEST_F(PictureBoxTest, MouseEventsAndClickAfterTheLeftRelease) {
 }
 
 TEST_F(PictureBoxTest, AutoSizeTakesThePicturesSizeNowAndLater) {
-    const std::string folder = ::testing::TempDir() + "/picturebox-" + std::to_string(::getpid());
-    testsupport::WriteFile(folder + "/a.bmp", testsupport::Bitmap(20, 10));
-    testsupport::WriteFile(folder + "/b.bmp", testsupport::Bitmap(7, 30));
-    const auto a = plat::Picture::Load(folder + "/a.bmp"), b = plat::Picture::Load(folder + "/b.bmp");
-    std::filesystem::remove_all(folder);
+    std::shared_ptr<plat::Picture> a, b;
+    {
+        testsupport::PlatformSandbox box;
+        testsupport::WriteFile(box.programHost + "/a.bmp", testsupport::Bitmap(20, 10));
+        testsupport::WriteFile(box.programHost + "/b.bmp", testsupport::Bitmap(7, 30));
+        a = plat::Picture::Load(box.programWin + "\\a.bmp");
+        b = plat::Picture::Load(box.programWin + "\\b.bmp");
+    }
     ASSERT_TRUE(a && b);
     pic().SetPicture(a);
     EXPECT_EQ(pic().Width(), 1500) << "cut off while AutoSize is off";

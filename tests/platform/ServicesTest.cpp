@@ -53,24 +53,26 @@ TEST(Regional, PlainAndGroupedNumbers) {
 }
 
 TEST(Picture, DecidedByContentNotName) {
-    platformtest::TempTree tree;
+    testsupport::PlatformSandbox box;
+    const auto host = [&](const char* name) { return box.programHost + "/" + name; };
+    const auto win = [&](const char* name) { return box.programWin + "\\" + name; };
     QImage image(4, 3, QImage::Format_RGB32);
     image.fill(Qt::red);
-    ASSERT_TRUE(image.save(QString::fromStdString(tree.Host("real.bmp")), "BMP"));
-    ASSERT_TRUE(image.save(QString::fromStdString(tree.Host("real.png")), "PNG"));
-    std::filesystem::copy_file(tree.Host("real.bmp"), tree.Host("ModPic.jpg"));
-    std::filesystem::copy_file(tree.Host("real.png"), tree.Host("ModPic.bmp"));
-    tree.File("fake.bmp", "not a picture at all");
+    ASSERT_TRUE(image.save(QString::fromStdString(host("real.bmp")), "BMP"));
+    ASSERT_TRUE(image.save(QString::fromStdString(host("real.png")), "PNG"));
+    std::filesystem::copy_file(host("real.bmp"), host("ModPic.jpg"));
+    std::filesystem::copy_file(host("real.png"), host("ModPic.bmp"));
+    testsupport::WriteFile(host("fake.bmp"), "not a picture at all");
 
-    auto picture = plat::Picture::Load(tree.Host("ModPic.jpg"));
+    auto picture = plat::Picture::Load(win("ModPic.jpg"));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->WidthPx(), 4);
     EXPECT_EQ(picture->HeightPx(), 3);
     EXPECT_EQ(picture->Image().pixelColor(0, 0), QColor(Qt::red));
-    EXPECT_EQ(plat::Picture::Load(tree.Host("fake.bmp")), nullptr);
-    EXPECT_EQ(plat::Picture::Load(tree.Host("ModPic.bmp")), nullptr);  // a PNG: not a classic picture
-    EXPECT_EQ(plat::Picture::Load(tree.Host("missing.bmp")), nullptr);
-    EXPECT_EQ(plat::Picture::Load(tree.root), nullptr);
+    EXPECT_EQ(plat::Picture::Load(win("fake.bmp")), nullptr);
+    EXPECT_EQ(plat::Picture::Load(win("ModPic.bmp")), nullptr);  // a PNG: not a classic picture
+    EXPECT_EQ(plat::Picture::Load(win("missing.bmp")), nullptr);
+    EXPECT_EQ(plat::Picture::Load(box.programWin), nullptr);
 }
 
 TEST(Picture, TheProgramsIconIsBuiltIn) {
