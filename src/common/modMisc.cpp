@@ -45,8 +45,6 @@ constexpr std::size_t TreeSearchBuffer = 520;
 // Past the 16-bit range a count stays at its largest value.
 std::int16_t Capped(std::int64_t count) { return static_cast<std::int16_t>(std::min<std::int64_t>(count, INT16_MAX)); }
 
-std::string ModsFolder() { return Main().ModSelectorDirectory + "\\mods\\"; }
-
 std::string BeforeNul(const std::string& text) { return text.substr(0, text.find('\0')); }
 
 }  // namespace
@@ -61,6 +59,8 @@ bool PassOver(const std::function<void()>& step) {
         return false;
     }
 }
+
+std::string ModsFolderOf(const std::string& programFolder) { return programFolder + "\\mods"; }
 
 MainWindow& Main() {
     if (!mainWindow) throw std::logic_error("the main window is not registered");
@@ -119,12 +119,14 @@ void ForEachKnownSubFolderChildrenFirst(const std::function<void(int index, cons
 
 bool IsAddonRow(const std::string& row) { return row.compare(0, AddonIndent.size(), AddonIndent) == 0; }
 
+std::string RowName(const std::string& row) { return IsAddonRow(row) ? row.substr(AddonIndent.size()) : row; }
+
 std::optional<std::string> GetModPathFromList(const forms::ListControl& list, int index) {
     const std::string row = list.List(index);
     if (!IsAddonRow(row)) return row;
     for (int i = index; i >= 0; --i) {
         const std::string above = list.List(i);
-        if (!IsAddonRow(above)) return above + "\\Addon\\" + row.substr(AddonIndent.size());
+        if (!IsAddonRow(above)) return above + "\\" + AddonFolder + "\\" + RowName(row);
     }
     return std::nullopt;
 }
@@ -139,7 +141,7 @@ void AddAddonsToList(forms::ListControl& list) {
     for (int i = 0; !list.List(i).empty(); ++i) {
         const std::string row = list.List(i);
         if (IsAddonRow(row)) continue;
-        const auto names = plat::List(ModsFolder() + row + "\\Addon\\", plat::vbDirectory);
+        const auto names = plat::List(Main().ModsFolder() + "\\" + row + "\\" + AddonFolder + "\\", plat::vbDirectory);
         const std::string* previous = nullptr;
         for (const auto& name : names) {
             if (name.empty() || (previous && *previous == name)) break;
@@ -150,7 +152,7 @@ void AddAddonsToList(forms::ListControl& list) {
     }
 }
 
-std::vector<std::string> ListModFolders() { return plat::Files().ListFolders(ModsFolder()); }
+std::vector<std::string> ListModFolders() { return plat::Files().ListFolders(Main().ModsFolder() + "\\"); }
 
 // ---- Small procedures ---------------------------------------------------------------------
 

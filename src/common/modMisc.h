@@ -15,6 +15,9 @@
 
 namespace modMisc {
 
+// <program folder>\mods, no trailing backslash.
+std::string ModsFolderOf(const std::string& programFolder);
+
 // ---- The main window, as the shared module sees it -------------------------------------
 // The main window derives from this; the shared module reaches it through Main().
 class MainWindow : public forms::Form {
@@ -24,6 +27,7 @@ public:
     std::string CVDirectory;            // game folder, or NotFoundDirectory
     std::uint8_t StoppedAt = 0;         // fade intensity
     std::uint8_t StepSpeed = 0;         // fade speed
+    std::string ModsFolder() const { return ModsFolderOf(ModSelectorDirectory); }
 
     // The three menus SetMainMenusEnabled switches: Help, Manager, Mod.
     virtual forms::Menu& menuHelpItem() = 0;
@@ -63,6 +67,37 @@ inline const char* const NotFoundDirectory = "(Corvane directory not found)";
 inline const char* const NoModsRow = "(No mods found.)";
 inline const char* const SettingsApp = "CV Tarvelle";
 
+// ---- Names and texts that several windows share -------------------------------------------
+// A flag that is on or off, as the settings store it and the refresh takes it.
+inline const char* const TrueText = "True";
+inline const char* const FalseText = "False";
+// The settings of the effects: the smooth-closing check marks and the fade numbers.
+inline const char* const SmoothClosingSection = "Smooth Closing";
+inline const char* const XAxisKey = "XAxis";
+inline const char* const YAxisKey = "YAxis";
+inline const char* const SimultaneousKey = "Simultaneous";
+inline const char* const MainWindowOnlyKey = "Main Window Only";
+inline const char* const FadeSection = "Fade";
+inline const char* const IntensityKey = "Intensity";
+inline const char* const SpeedKey = "Speed";
+// A mod's folders and its own files.
+inline const char* const BackupFolder = "Backup";
+inline const char* const AddonFolder = "Addon";
+inline const char* const ModInfoFile = "ModInfo.txt";
+inline const char* const ModPicBitmap = "ModPic.bmp";
+inline const char* const ModPicJpeg = "ModPic.jpg";
+// The keys of ModInfo.txt's lines, as the main window reads them and the editor writes them.
+inline const char* const AuthorKey = "Author: ";
+inline const char* const DescriptionKey = "Description: ";
+inline const char* const VersionKey = "Version: ";
+inline const char* const OtherHeadingKey = "Other Heading: ";
+inline const char* const OtherKey = "Other: ";
+// What the ModInfo labels show without a file or without a selection.
+inline const char* const ModInfoNotFound = "(File 'ModInfo.txt' not found)";
+inline const char* const NoModSelected = "(No mod selected)";
+// The game's executable in the game folder.
+inline const char* const GameExe = "Corvane2.exe";
+
 // Runs one step whose failure the caller passes over without a word: false when it failed.
 // The one place where such failures are swallowed; the end of the program and an unexpected
 // box in a test still go through.
@@ -87,6 +122,8 @@ void ForEachKnownSubFolderChildrenFirst(const std::function<void(int index, cons
 
 // ---- Mod-list rows ------------------------------------------------------------------------
 bool IsAddonRow(const std::string& row);   // first four characters are blanks
+// The name a row shows: an addon row's without its indent.
+std::string RowName(const std::string& row);
 // The row's path below mods: "<mod>" or "<mod>\Addon\<addon>"; nullopt when every row from
 // index down to 0 is an addon row.
 std::optional<std::string> GetModPathFromList(const forms::ListControl& list, int index);

@@ -33,7 +33,7 @@ std::string LinkDefault(const std::string& key) {
 }
 
 void ReadCheckMark(forms::Menu& item, const std::string& key, const std::string& fallback) {
-    item.SetChecked(GetSetting("Smooth Closing", key, fallback) == "True");
+    item.SetChecked(GetSetting(SmoothClosingSection, key, fallback) == TrueText);
 }
 
 }  // namespace
@@ -69,12 +69,12 @@ void ReadByteSetting(const std::string& section, const std::string& key, const s
 
 void ReadEffectSettings() {
     MainWindow& main = Main();
-    ReadCheckMark(main.SmoothXAxis(), "XAxis", "True");
-    ReadCheckMark(main.SmoothYAxis(), "YAxis", "True");
-    ReadCheckMark(main.SmoothSimultaneous(), "Simultaneous", "False");
-    ReadCheckMark(main.SmoothMainWindowOnly(), "Main Window Only", "True");
-    ReadByteSetting("Fade", "Intensity", "237", main.StoppedAt);
-    ReadByteSetting("Fade", "Speed", "1", main.StepSpeed);
+    ReadCheckMark(main.SmoothXAxis(), XAxisKey, TrueText);
+    ReadCheckMark(main.SmoothYAxis(), YAxisKey, TrueText);
+    ReadCheckMark(main.SmoothSimultaneous(), SimultaneousKey, FalseText);
+    ReadCheckMark(main.SmoothMainWindowOnly(), MainWindowOnlyKey, TrueText);
+    ReadByteSetting(FadeSection, IntensityKey, "237", main.StoppedAt);
+    ReadByteSetting(FadeSection, SpeedKey, "1", main.StepSpeed);
 }
 
 Link ReadLink(const std::string& key) {

@@ -107,7 +107,7 @@ std::vector<FolderNode> FolderTreeNodes(const std::vector<std::string>& rows, co
     }
     for (std::size_t k = 0; k < rows.size(); ++k) {
         if (modMisc::IsAddonRow(rows[k])) continue;
-        const std::string modFolder = programFolder + "\\mods\\" + rows[k] + "\\";
+        const std::string modFolder = modMisc::ModsFolderOf(programFolder) + "\\" + rows[k] + "\\";
         AddModFolders(modFolder, modKeys[k], std::to_string(k), keys, nodes);
     }
     return nodes;

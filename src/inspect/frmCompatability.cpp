@@ -15,7 +15,7 @@ const char* const GameRow = "(Corvane Directory)";
 
 // A mod's own description files would match in every pair of mods.
 bool IsSkippedName(const std::string& name) {
-    return name == "ModInfo.txt" || name == "ModPic.bmp" || name == "ModPic.jpg";
+    return name == modMisc::ModInfoFile || name == modMisc::ModPicBitmap || name == modMisc::ModPicJpeg;
 }
 
 void Warn(const std::string& text, const std::string& title) {
@@ -76,10 +76,10 @@ FrmCompatability::Side FrmCompatability::SideOf(const forms::ListBox& list) cons
     const std::string row = list.Text();
     if (row == GameRow) return {row, row, GameFolder + "\\"};
     Side side;
-    side.name = modMisc::IsAddonRow(row) ? row.substr(4) : row;
+    side.name = modMisc::RowName(row);
     if (const auto path = modMisc::GetModPathFromList(list, list.ListIndex())) {
         side.id = "\\" + *path;   // no mod path starts with a backslash, so never the game row
-        side.base = AppFolder + "\\mods\\" + *path + "\\";
+        side.base = modMisc::ModsFolderOf(AppFolder) + "\\" + *path + "\\";
     } else {
         side.id = "?" + row;   // an addon row with no mod above it names no folder
     }

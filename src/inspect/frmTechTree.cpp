@@ -54,7 +54,7 @@ void FrmTechTree::lstMods_Click() {
     lblUnavailableList.SetCaption("");
     const std::string row = lstMods.Text();
     const std::string below = modMisc::IsAddonRow(row) ? modMisc::ModPathOrEmpty(lstMods, lstMods.ListIndex()) : row;
-    const std::string folder = modMisc::Main().ModSelectorDirectory + "\\mods\\" + below + "\\techtree\\";
+    const std::string folder = modMisc::Main().ModsFolder() + "\\" + below + "\\techtree\\";
     std::string available, unavailable;
     for (const Tree& tree : Trees) {
         const bool has = !below.empty() && (HasFile(folder, tree.file) || (tree.alsoFile && HasFile(folder, tree.alsoFile)));

@@ -33,7 +33,7 @@ FrmInstaller::FrmInstaller() : Form("frmInstaller", Design().Caption("Install fi
 }
 
 std::string FrmInstaller::ModRoot() const {
-    return modMisc::Main().ModSelectorDirectory + "\\mods\\" + lstChooser.Text() + "\\";
+    return modMisc::Main().ModsFolder() + "\\" + lstChooser.Text() + "\\";
 }
 
 void FrmInstaller::LockLists() {
@@ -78,7 +78,7 @@ void FrmInstaller::lstChooser_Click() {
 }
 
 void FrmInstaller::lstChooser_DblClick() {
-    modMisc::ShellOpen(modMisc::Main().ModSelectorDirectory + "\\mods\\" + lstChooser.Text());
+    modMisc::ShellOpen(modMisc::Main().ModsFolder() + "\\" + lstChooser.Text());
 }
 
 void FrmInstaller::ScanModFiles() {

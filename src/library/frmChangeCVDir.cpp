@@ -55,7 +55,7 @@ void FrmChangeCVDir::Form_Load() {
 // Looks for the game's executable on the drive the tool lies on; blocks until done.
 void FrmChangeCVDir::SearchProgramDrive() {
     const std::string drive = plat::Files().DriveOf(modMisc::Main().ModSelectorDirectory);
-    const std::string found = modMisc::FindFileInTree(drive + "\\", "Corvane2.exe");
+    const std::string found = modMisc::FindFileInTree(drive + "\\", modMisc::GameExe);
     if (const auto cut = plat::CutAtLastBackslash(found))
         dirListBox.SetPath(cut->folder);
     else

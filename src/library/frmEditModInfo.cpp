@@ -13,7 +13,7 @@
 namespace library {
 namespace {
 
-const char* const FileName = "ModInfo.txt";
+const char* const FileName = modMisc::ModInfoFile;
 
 // A typed line break would become a line of its own, read as a key of its own.
 std::string OneLine(std::string text) {
@@ -111,11 +111,11 @@ void FrmEditModInfo::cmdMakeFile_Click() {
 
     const std::string path = *folder + "\\" + FileName;
     const std::vector<std::string> lines = {
-        "Author: " + OneLine(txtAuthor.Text()), "",
-        "Description: " + OneLine(txtDescription.Text()), "",
-        "Version: " + OneLine(txtVersion.Text()), "",
-        "Other Heading: " + OneLine(txtOtherHeading.Text()), "",
-        "Other: " + OneLine(txtOther.Text()),
+        modMisc::AuthorKey + OneLine(txtAuthor.Text()), "",
+        modMisc::DescriptionKey + OneLine(txtDescription.Text()), "",
+        modMisc::VersionKey + OneLine(txtVersion.Text()), "",
+        modMisc::OtherHeadingKey + OneLine(txtOtherHeading.Text()), "",
+        modMisc::OtherKey + OneLine(txtOther.Text()),
     };
     if (!plat::Files().WriteLines(path, lines)) {
         forms::MsgBox("Could not write the file " + path + ".", forms::vbOKOnly | forms::vbExclamation);

@@ -12,7 +12,8 @@ namespace {
 // The refresh and this window agree on what counts as installed: the entry must be stored
 // exactly as "Backup" (install and uninstall are more lenient about the case).
 bool HoldsBackup(const std::string& modPath) {
-    return plat::FirstListed(modMisc::Main().ModSelectorDirectory + "\\mods\\" + modPath + "\\Backup") == "Backup";
+    const std::string backup = modMisc::Main().ModsFolder() + "\\" + modPath + "\\" + modMisc::BackupFolder;
+    return plat::FirstListed(backup) == modMisc::BackupFolder;
 }
 
 }  // namespace

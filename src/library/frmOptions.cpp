@@ -11,8 +11,6 @@
 namespace library {
 namespace {
 
-const char* const Fade = "Fade";
-
 // Numbers are stored with a leading blank, as " 200".
 std::string FadeNumber(int value) { return " " + std::to_string(value); }
 
@@ -23,13 +21,13 @@ FrmOptions& frmOptions() { return forms::Instance<FrmOptions>(); }
 FrmOptions::FrmOptions() : Form("frmOptions", Design().Caption("Options").At(5400, 3000, 4800, 3675)) {
     auto& main = modMisc::Main();
     chkAutoRefresh.onClick = [this] { chkAutoRefresh_Click(); };
-    chkXAxis.onClick = [this, &main] { SmoothClosingClick(chkXAxis, main.SmoothXAxis(), "XAxis"); };
-    chkYAxis.onClick = [this, &main] { SmoothClosingClick(chkYAxis, main.SmoothYAxis(), "YAxis"); };
+    chkXAxis.onClick = [this, &main] { SmoothClosingClick(chkXAxis, main.SmoothXAxis(), modMisc::XAxisKey); };
+    chkYAxis.onClick = [this, &main] { SmoothClosingClick(chkYAxis, main.SmoothYAxis(), modMisc::YAxisKey); };
     chkSimultaneous.onClick = [this, &main] {
-        SmoothClosingClick(chkSimultaneous, main.SmoothSimultaneous(), "Simultaneous");
+        SmoothClosingClick(chkSimultaneous, main.SmoothSimultaneous(), modMisc::SimultaneousKey);
     };
     chkMainWindowOnly.onClick = [this, &main] {
-        SmoothClosingClick(chkMainWindowOnly, main.SmoothMainWindowOnly(), "Main Window Only");
+        SmoothClosingClick(chkMainWindowOnly, main.SmoothMainWindowOnly(), modMisc::MainWindowOnlyKey);
     };
     sldFadeIntensity.onChange = [this] { sldFadeIntensity_Change(); };
     sldFadeSpeed.onChange = [this] { sldFadeSpeed_Change(); };
@@ -45,13 +43,13 @@ void FrmOptions::Form_Load() {
     chkSimultaneous.SetValue(main.SmoothSimultaneous().Checked() ? 1 : 0);
     chkMainWindowOnly.SetValue(main.SmoothMainWindowOnly().Checked() ? 1 : 0);
     SetIcon(main.Icon());
-    LoadSlider(sldFadeIntensity, "Intensity", 237, &FrmOptions::sldFadeIntensity_Change);
-    LoadSlider(sldFadeSpeed, "Speed", 1, &FrmOptions::sldFadeSpeed_Change);
+    LoadSlider(sldFadeIntensity, modMisc::IntensityKey, 237, &FrmOptions::sldFadeIntensity_Change);
+    LoadSlider(sldFadeSpeed, modMisc::SpeedKey, 1, &FrmOptions::sldFadeSpeed_Change);
     StartIntensity = main.StoppedAt;
 }
 
 void FrmOptions::LoadSlider(forms::Slider& slider, const char* key, int fallback, void (FrmOptions::*change)()) {
-    const double stored = std::nearbyint(modMisc::Val(modMisc::GetSetting(Fade, key, std::to_string(fallback))));
+    const double stored = std::nearbyint(modMisc::Val(modMisc::GetSetting(modMisc::FadeSection, key, std::to_string(fallback))));
     const bool outside = !(stored >= slider.Min() && stored <= slider.Max());
     const int value = outside ? fallback : static_cast<int>(stored);
     const bool changes = slider.Value() != value;
@@ -67,7 +65,7 @@ void FrmOptions::chkAutoRefresh_Click() {
 void FrmOptions::SmoothClosingClick(forms::CheckBox& box, forms::Menu& item, const char* key) {
     const bool ticked = box.Value() == 1;
     item.SetChecked(ticked);
-    modMisc::SaveSetting("Smooth Closing", key, ticked ? "True" : "False");
+    modMisc::SaveSetting(modMisc::SmoothClosingSection, key, ticked ? modMisc::TrueText : modMisc::FalseText);
 }
 
 void FrmOptions::sldFadeIntensity_Change() {
@@ -75,13 +73,13 @@ void FrmOptions::sldFadeIntensity_Change() {
     const int value = sldFadeIntensity.Value();
     int speed = 1;
     modMisc::FadeBetween(*this, main.StoppedAt, value, speed);   // the new intensity shows at once
-    modMisc::SaveSetting(Fade, "Intensity", FadeNumber(value));
+    modMisc::SaveSetting(modMisc::FadeSection, modMisc::IntensityKey, FadeNumber(value));
     main.StoppedAt = static_cast<std::uint8_t>(value);
 }
 
 void FrmOptions::sldFadeSpeed_Change() {
     const int value = sldFadeSpeed.Value();
-    modMisc::SaveSetting(Fade, "Speed", FadeNumber(value));
+    modMisc::SaveSetting(modMisc::FadeSection, modMisc::SpeedKey, FadeNumber(value));
     modMisc::Main().StepSpeed = static_cast<std::uint8_t>(value);
 }
 

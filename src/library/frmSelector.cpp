@@ -30,9 +30,9 @@ namespace library {
 using modMisc::PassOver;
 namespace {
 
-const char* const True = "True";
+using modMisc::TrueText;
 const char* const RegistryKey = "Software\\Kelbrix\\Orvanth Corvane\\v1.0";
-const char* const NotFoundText = "(File 'ModInfo.txt' not found)";
+using modMisc::ModInfoNotFound;
 
 using plat::FirstListed;
 
@@ -45,7 +45,7 @@ bool SameRows(const forms::ListControl& a, const forms::ListControl& b) {
     return true;
 }
 
-void SilentRefresh() { frmSelector().cmdRefreshClick(True, True, True); }
+void SilentRefresh() { frmSelector().cmdRefreshClick(TrueText, TrueText, TrueText); }
 
 }  // namespace
 
@@ -95,7 +95,6 @@ FrmSelector::FrmSelector()
     menuModAnalyzeMod.onClick = [this] { menuModAnalyzeMod_Click(); };
 }
 
-std::string FrmSelector::ModsFolder() const { return ModSelectorDirectory + "\\mods"; }
 
 // ---- Start-up and shutdown ----------------------------------------------------------------
 
@@ -130,11 +129,11 @@ void FrmSelector::Form_Load() {
         modMisc::AddAddonsToList(lstMods);
     });
     PassOver([&] {
-        lblModsDescription.SetCaption(NotFoundText);
-        lblModsVersion.SetCaption(NotFoundText);
-        lblModsMaker.SetCaption(NotFoundText);
+        lblModsDescription.SetCaption(ModInfoNotFound);
+        lblModsVersion.SetCaption(ModInfoNotFound);
+        lblModsMaker.SetCaption(ModInfoNotFound);
         lblModNumOfFiles.SetCaption("Number of files in current mod:");
-        lblModsOther.SetCaption(NotFoundText);
+        lblModsOther.SetCaption(ModInfoNotFound);
         lblModsOtherHeading.SetCaption("Other: ");
         Refresh();
     });
@@ -145,7 +144,7 @@ void FrmSelector::Form_Load() {
     });
     PassOver([&] {
         TotalFilesA = 0;
-        cmdRefreshClick(True, True, True);
+        cmdRefreshClick(TrueText, TrueText, TrueText);
     });
     PassOver([] { modMisc::ReadEffectSettings(); });
     PassOver([&] { ShowLinkCaptions(); });
@@ -243,9 +242,9 @@ void FrmSelector::RefillInstalledList() {
 
 void FrmSelector::cmdRefreshClick(const std::string& DontShowProgress, const std::string& DontChangeCaption,
                                   const std::string& SkipEnnumeration) {
-    const bool quietProgress = DontShowProgress == True;
-    const bool quietCaption = DontChangeCaption == True;
-    const bool skipCount = SkipEnnumeration == True;
+    const bool quietProgress = DontShowProgress == TrueText;
+    const bool quietCaption = DontChangeCaption == TrueText;
+    const bool skipCount = SkipEnnumeration == TrueText;
 
     if (!quietCaption) {
         cmdRefresh.SetEnabled(false);
@@ -311,7 +310,7 @@ void FrmSelector::lstMods_Click() {
     PassOver([&] {
         const std::string modPath = modMisc::ModPathOrEmpty(lstMods, lstMods.ListIndex());
         // Any entry named Backup, in any case, enables uninstall.
-        cmdUninstallMod.SetEnabled(!FirstListed(ModsFolder() + "\\" + modPath + "\\Backup").empty());
+        cmdUninstallMod.SetEnabled(!FirstListed(ModsFolder() + "\\" + modPath + "\\" + modMisc::BackupFolder).empty());
         cmdInstallMod.SetEnabled(true);
     });
     lstModsClick();

@@ -165,7 +165,6 @@ protected:
 
 private:
     // frmSelector.cpp
-    std::string ModsFolder() const;    // <program folder>\mods
     bool EnsureModsFolder();           // true when the folder was missing
     int FillModList(forms::ListControl& list, bool alsoEditor);  // returns the number of mods
     void RefillInstalledList();

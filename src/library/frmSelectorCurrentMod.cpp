@@ -19,7 +19,7 @@ namespace {
 
 using forms::MsgBox;
 
-const char* const True = "True";
+using modMisc::TrueText;
 
 // A readme is opened, never run: the shell would start a program.
 bool IsProgram(const std::string& name) {
@@ -31,7 +31,9 @@ bool IsProgram(const std::string& name) {
     return std::find(programs.begin(), programs.end(), extension) != programs.end();
 }
 
-bool HasBackup(const std::string& folder) { return !plat::List(folder + "\\Backup", plat::vbDirectory).empty(); }
+bool HasBackup(const std::string& folder) {
+    return !plat::List(folder + "\\" + modMisc::BackupFolder, plat::vbDirectory).empty();
+}
 
 }  // namespace
 
@@ -69,9 +71,9 @@ std::optional<std::string> FrmSelector::FindReadme(const std::string& modFolder)
 bool FrmSelector::RemovalDeletesABackup(const std::string& modFolder, bool withAddons) const {
     if (HasBackup(modFolder)) return true;
     if (!withAddons) return false;
-    const auto addons = plat::Files().ListFolders(modFolder + "\\Addon");
+    const auto addons = plat::Files().ListFolders(modFolder + "\\" + modMisc::AddonFolder);
     return std::any_of(addons.begin(), addons.end(),
-                       [&](const std::string& addon) { return HasBackup(modFolder + "\\Addon\\" + addon); });
+                       [&](const std::string& addon) { return HasBackup(modFolder + "\\" + modMisc::AddonFolder + "\\" + addon); });
 }
 
 // The folder asked about is the one removed, whatever the list shows once the boxes are gone.
@@ -209,7 +211,7 @@ bool FrmSelector::MakeModFolder(const std::string& name) {
         MsgBox("Invalid name.");
         return true;
     }
-    cmdRefreshClick(True, True, True);
+    cmdRefreshClick(TrueText, TrueText, TrueText);
     lstMods.SetText(name);
     return true;
 }

@@ -23,8 +23,8 @@ constexpr forms::Twips StripHeight = 1335;
 constexpr forms::Twips HeightWithPicture = 7485;
 constexpr forms::Twips HeightWithoutPicture = 6150;
 
-const char* const NoModSelected = "(No mod selected)";
-const char* const FileNotFound = "(File 'ModInfo.txt' not found)";
+using modMisc::NoModSelected;
+using modMisc::ModInfoNotFound;
 const char* const CountCaption = "Number of files in current mod: ";
 
 // The five fields of ModInfo.txt: key, label, and the texts that stand in for a value.
@@ -38,15 +38,15 @@ struct Field {
 };
 
 const std::array<Field, 5> Fields{{
-    {"Author: ", &FrmSelector::lblModsMaker, NoModSelected, FileNotFound,
+    {modMisc::AuthorKey, &FrmSelector::lblModsMaker, NoModSelected, ModInfoNotFound,
      "(File does not contain author)", "(File does not contain author)"},
-    {"Description: ", &FrmSelector::lblModsDescription, NoModSelected, FileNotFound,
+    {modMisc::DescriptionKey, &FrmSelector::lblModsDescription, NoModSelected, ModInfoNotFound,
      "(File does not contain description)", "(File does not contain description)"},
-    {"Version: ", &FrmSelector::lblModsVersion, NoModSelected, FileNotFound,
+    {modMisc::VersionKey, &FrmSelector::lblModsVersion, NoModSelected, ModInfoNotFound,
      "(File does not contain version number)", "(File does not contain version number)"},
-    {"Other Heading: ", &FrmSelector::lblModsOtherHeading, "Other: ", "Other: ", "Other: ",
+    {modMisc::OtherHeadingKey, &FrmSelector::lblModsOtherHeading, "Other: ", "Other: ", "Other: ",
      "(File does not contain OtherHeading)"},
-    {"Other: ", &FrmSelector::lblModsOther, NoModSelected, FileNotFound,
+    {modMisc::OtherKey, &FrmSelector::lblModsOther, NoModSelected, ModInfoNotFound,
      "(File does not contain 'other')", "(File does not contain Other)"},
 }};
 
@@ -142,14 +142,15 @@ int FrmSelector::CountModFiles(const std::string& modFolder) {
 }
 
 void FrmSelector::ShowModPicture(const std::string& modFolder) {
-    const bool hasBitmap = ListsExactly(modFolder + "\\ModPic.bmp", "ModPic.bmp", plat::vbNormal);
-    const bool hasJpeg = ListsExactly(modFolder + "\\ModPic.jpg", "ModPic.jpg", plat::vbNormal);
+    const std::string bitmap = modFolder + "\\" + modMisc::ModPicBitmap, jpeg = modFolder + "\\" + modMisc::ModPicJpeg;
+    const bool hasBitmap = ListsExactly(bitmap, modMisc::ModPicBitmap, plat::vbNormal);
+    const bool hasJpeg = ListsExactly(jpeg, modMisc::ModPicJpeg, plat::vbNormal);
     ApplyPictureLayout(hasBitmap || hasJpeg);
     if (hasBitmap || hasJpeg) {
         std::shared_ptr<plat::Picture> picture;
-        if (hasBitmap) picture = plat::Picture::Load(modFolder + "\\ModPic.bmp");
+        if (hasBitmap) picture = plat::Picture::Load(bitmap);
         // The JPEG stands in whenever no bitmap could be shown, whatever else the folder holds.
-        if (!picture && hasJpeg) picture = plat::Picture::Load(modFolder + "\\ModPic.jpg");
+        if (!picture && hasJpeg) picture = plat::Picture::Load(jpeg);
         picModsPic.SetPicture(picture);
         if (!picture) {
             picModsPic.SetHeight(1);
@@ -190,10 +191,10 @@ void FrmSelector::ApplyPictureLayout(bool withPicture) {
 }
 
 void FrmSelector::ShowModInfoFields(const std::string& modFolder) {
-    const std::string path = modFolder + "\\ModInfo.txt";
+    const std::string path = modFolder + "\\" + modMisc::ModInfoFile;
     // Only the exact name counts: a modinfo.txt is neither read nor touched.
     ModInfoValues = {};
-    if (!ListsExactly(path, "ModInfo.txt", plat::vbNormal)) {
+    if (!ListsExactly(path, modMisc::ModInfoFile, plat::vbNormal)) {
         for (const Field& field : Fields) (this->*field.label).SetCaption(field.notFound);
         return;
     }

@@ -32,7 +32,7 @@ namespace {
 using forms::MsgBox;
 using plat::Folder;
 
-const char* const True = "True";
+using modMisc::TrueText;
 const char* const InstallCaption = "Install Mod";
 const char* const UninstallCaption = "Uninstall Mod";
 const std::string Unfinished = ".incomplete";
@@ -47,12 +47,12 @@ std::string Entry(int i) { return modMisc::FolderNames[i]; }
 // files, and the list of the files the mod added to the game.
 struct FrmSelector::Places {
     Places(const std::string& gameFolder, const std::string& modFolder)
-        : game(gameFolder, false), mod(modFolder, true), backup(modFolder + "\\Backup", true) {
+        : game(gameFolder, false), mod(modFolder, true), backup(modFolder + "\\" + modMisc::BackupFolder, true) {
         game.RemoveDebris();
         backup.RemoveDebris();
         modMisc::ForEachKnownFolder([&](int i, const std::string&) {
             for (std::string& name : mod[i].PlainFiles())
-                if (name != "ModInfo.txt") files.push_back({i, std::move(name)});
+                if (name != modMisc::ModInfoFile) files.push_back({i, std::move(name)});
         });
         if (auto list = plat::Files().ReadFile(backup.Root(), AddedList))
             for (const std::string_view rel : plat::SplitLfLines(*list))
@@ -78,8 +78,7 @@ struct FrmSelector::Places {
 };
 
 std::string FrmSelector::DisplayName() const {
-    const std::string row = lstMods.Text();
-    return modMisc::IsAddonRow(row) ? row.substr(4) : row;
+    return modMisc::RowName(lstMods.Text());
 }
 
 // ---- Shared steps of both commands -------------------------------------------------------
@@ -117,7 +116,7 @@ bool FrmSelector::StillSelected(const Selection& asked) {
 // A silent refresh with a recount; false (after telling the user) when it lost the selected row.
 // The refresh's own click handling enables the command's button again; the command is not done.
 bool FrmSelector::RefreshKeepsSelection(forms::CommandButton& button, forms::Menu& item, const Selection& asked) {
-    cmdRefreshClick(True, True, "");
+    cmdRefreshClick(TrueText, TrueText, "");
     button.SetEnabled(false);
     item.SetEnabled(false);
     return StillSelected(asked);
@@ -147,7 +146,7 @@ void FrmSelector::EndCommand(forms::CommandButton& button, forms::Menu& item, co
 // A Backup that is a link would have the commands write wherever it leads.
 bool FrmSelector::BackupIsALink(const std::string& mod, const std::string& name) {
     const Folder modFolder = Folder::Open(plat::Files(), mod);
-    const auto* backup = modFolder.Find("Backup");
+    const auto* backup = modFolder.Find(modMisc::BackupFolder);
     if (!backup || !backup->link) return false;
     MsgBox("The Backup folder of " + name + " is a link; Tarvelle does not install or uninstall through it.",
            forms::vbOKOnly | forms::vbExclamation);
@@ -171,7 +170,7 @@ void FrmSelector::lstModsDblClick() {
 
     cmdInstallMod.SetCaption("Installing");
     const std::string mod = ModsFolder() + "\\" + asked.modPath;
-    const std::string backup = mod + "\\Backup";
+    const std::string backup = mod + "\\" + modMisc::BackupFolder;
     // The listing of one name returns it in any case.
     const bool installedBefore = !plat::List(backup, plat::vbDirectory).empty();
     if (installedBefore) {
@@ -186,7 +185,7 @@ void FrmSelector::lstModsDblClick() {
     SetPointer(forms::MousePointer::Hourglass);  // the refresh ends with the default one
 
     if (BackupIsALink(mod, name)) return end();
-    if (!ListsExactly(backup, "Backup", plat::vbDirectory)) plat::MkDir(backup);
+    if (!ListsExactly(backup, modMisc::BackupFolder, plat::vbDirectory)) plat::MkDir(backup);
     const forms::Twips listHeight = ShowProgressBar();
     modMisc::SetMainMenusEnabled(false);
     // Before the first folder is made: an uninstall after a crash then removes what stayed empty.
@@ -211,8 +210,9 @@ void FrmSelector::lstModsDblClick() {
 }
 
 void FrmSelector::MakeInstallFolders(const std::string& mod) {
+    const std::string backup = mod + "\\" + modMisc::BackupFolder + "\\";
     modMisc::ForEachKnownFolder([&](int, const std::string& entry) {
-        plat::MkDir(mod + "\\Backup\\" + entry);
+        plat::MkDir(backup + entry);
         const std::string game = CVDirectory + "\\" + entry;
         if (plat::List(game, plat::vbDirectory).empty()) plat::MkDir(game);
     });
@@ -318,7 +318,7 @@ void FrmSelector::UninstallSelectedMod() {
     if (!StillSelected(asked)) return end();
 
     const std::string mod = ModsFolder() + "\\" + asked.modPath;
-    if (plat::List(mod + "\\Backup", plat::vbDirectory).empty()) {
+    if (plat::List(mod + "\\" + modMisc::BackupFolder, plat::vbDirectory).empty()) {
         if (MsgBox("This mod does not appear to be installed. If there is no backup for a file, it will be deleted and "
                    "not replaced. Continue anyway?",
                    forms::vbYesNo | forms::vbExclamation, "Mod not installed") != forms::vbYes)
@@ -353,7 +353,7 @@ void FrmSelector::UninstallSelectedMod() {
     }
 
     lstMods.SetHeight(listHeight);
-    cmdRefreshClick(True, True, "");
+    cmdRefreshClick(TrueText, TrueText, "");
     SetPointer(forms::MousePointer::Default);
     cmdUninstallMod.SetCaption(UninstallCaption);
     pgbPercent.SetVisible(false);

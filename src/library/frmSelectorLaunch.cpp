@@ -13,7 +13,7 @@
 namespace library {
 namespace {
 
-const char* const GameExe = "Corvane2.exe";
+using modMisc::GameExe;
 const char* const SwitchFiles[] = {"KBRX", "unsupportedextension_mapedit"};
 
 // The tool's own refusals; afterwards it keeps running and nothing is started.
