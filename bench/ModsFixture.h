@@ -1,10 +1,17 @@
-// The tool started headless over a mods folder of 300 mods with 3 addons each, left alone for
+// The tool started headless over a mods folder of N mods with 3 addons each, left alone for
 // a moment as between a user's changes (the platform trusts what it learnt about a folder only
-// once the folder has settled).
+// once the folder has settled), and `find mods -maxdepth 3 -type d` over the same folder.
 #pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,19 +20,24 @@
 #include "library/Program.h"
 #include "support/Sandbox.h"
 
+extern char** environ;
+
 namespace bench {
 
-constexpr int Mods = 300;
 constexpr int AddonsPerMod = 3;
+// The mod counts the benchmarks run over, each in one run, side by side.
+constexpr int FewMods = 300;
+constexpr int ManyMods = 3000;
 
 struct ModsFolder {
+    int mods;
     testsupport::Sandbox sandbox;
     std::vector<std::string> addonFolders;  // host: each mod's Addon
 
-    ModsFolder() {
-        for (int m = 0; m < Mods; ++m) {
+    explicit ModsFolder(int count) : mods(count) {
+        for (int m = 0; m < mods; ++m) {
             char name[32];
-            std::snprintf(name, sizeof name, "Mod %03d", m);
+            std::snprintf(name, sizeof name, "Mod %04d", m);
             const std::string addon = sandbox.Mods(std::string(name) + "/Addon");
             for (int a = 0; a < AddonsPerMod; ++a) testsupport::MakeDirs(addon + "/Addon " + std::to_string(a));
             testsupport::WriteFile(sandbox.Mods(std::string(name) + "/ModInfo.txt"), "Author: me\r\n");
@@ -37,11 +49,39 @@ struct ModsFolder {
         library::Start();
     }
     ~ModsFolder() { library::NewRun(); }
+
+    int Rows() const { return mods * (1 + AddonsPerMod); }
 };
 
-inline ModsFolder& Fixture() {
-    static ModsFolder fixture;
-    return fixture;
+// The tool over `mods` mods; a fixture of another size is thrown away first, so benchmarks of
+// one size should run one after the other.
+inline ModsFolder& Fixture(int mods) {
+    static std::unique_ptr<ModsFolder> fixture;
+    if (!fixture || fixture->mods != mods) {
+        fixture.reset();
+        fixture = std::make_unique<ModsFolder>(mods);
+    }
+    return *fixture;
 }
+
+// `find <folder> -maxdepth 3 -type d`, its output thrown away, once per iteration.
+inline void RunFind(benchmark::State& state, const std::string& folder) {
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    const char* argv[] = {"find", folder.c_str(), "-maxdepth", "3", "-type", "d", nullptr};
+    for (auto _ : state) {
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawnp(&pid, "find", &quiet, nullptr, const_cast<char**>(argv), environ) != 0 ||
+            waitpid(pid, &status, 0) != pid) {
+            state.SkipWithError("find did not run");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+}
+
+inline void BM_Find(benchmark::State& state) { RunFind(state, Fixture(static_cast<int>(state.range(0))).sandbox.modsHost); }
 
 }  // namespace bench
