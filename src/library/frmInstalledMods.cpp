@@ -12,8 +12,7 @@ namespace {
 // The refresh and this window agree on what counts as installed: the entry must be stored
 // exactly as "Backup" (install and uninstall are more lenient about the case).
 bool HoldsBackup(const std::string& modPath) {
-    const std::string backup = modMisc::Main().ModsFolder() + "\\" + modPath + "\\" + modMisc::BackupFolder;
-    return plat::FirstListed(backup) == modMisc::BackupFolder;
+    return plat::Files().ListsAsWritten(modMisc::Main().ModsFolder() + "\\" + modPath + "\\" + modMisc::BackupFolder);
 }
 
 }  // namespace

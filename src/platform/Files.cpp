@@ -83,6 +83,13 @@ std::optional<std::string> CachedStoredName(const std::string& folder, const std
 // Hidden, on this host: a name that begins with a dot.
 bool IsHidden(const FolderEntry& e) { return e.name[0] == '.'; }
 
+// Whether a listing with these attributes returns the entry.
+bool Wanted(const FolderEntry& e, int attr) {
+    if (e.kind == EntryKind::Other) return false;
+    if (IsHidden(e) && !(attr & vbHidden)) return false;
+    return e.kind == EntryKind::File || (attr & vbDirectory);
+}
+
 // The stat of a host folder; none when it is missing or no folder.
 std::optional<struct stat> StatFolder(const std::string& hostFolder) {
     auto st = Stat(hostFolder);
@@ -196,11 +203,6 @@ std::vector<std::string> FileSystem::List(const std::string& pattern, int attr) 
         if (namePart.empty()) return true;
         return wild ? WildcardMatch(namePart, name) : EqualsNoCase(namePart, name);
     };
-    auto wanted = [&](const FolderEntry& e) {
-        if (e.kind == EntryKind::Other) return false;
-        if (IsHidden(e) && !(attr & vbHidden)) return false;
-        return e.kind == EntryKind::File || (attr & vbDirectory);
-    };
 
     std::vector<std::string> names;
     if ((attr & vbDirectory) && !split->atRoot)
@@ -213,15 +215,29 @@ std::vector<std::string> FileSystem::List(const std::string& pattern, int attr) 
         auto stored = LStat(Join(folder, namePart)) ? std::optional(namePart) : ListedStoredName(folder, namePart);
         if (stored && IsWindowsName(*stored)) {
             FolderEntry entry{*stored, KindOf(Join(folder, *stored))};
-            if (wanted(entry)) names.push_back(entry.name);
+            if (Wanted(entry, attr)) names.push_back(entry.name);
         }
         return names;
     }
 
     const Entries entries = ListableEntries(folder, *folderStat);
     for (const auto& e : *entries)
-        if (wanted(e) && matches(e.name)) names.push_back(e.name);
+        if (Wanted(e, attr) && matches(e.name)) names.push_back(e.name);
     return names;
+}
+
+bool FileSystem::ListsAsWritten(const std::string& path, int attr) const {
+    const auto split = SplitPattern(path);
+    if (!split) return false;
+    const std::string& name = split->name;
+    const std::string folder = HostPath(split->folder);
+    if (folder.empty()) return false;
+    if (name == "." || name == "..") return (attr & vbDirectory) && !split->atRoot && StatFolder(folder);
+    // A name stored in another case is listed in that case, and a listing never returns a
+    // wildcard: only an entry stored exactly so can answer yes.
+    if (!IsWindowsName(name)) return false;
+    const std::string entry = Join(folder, name);
+    return LStat(entry) && Wanted({name, KindOf(entry)}, attr);
 }
 
 std::vector<std::string> FileSystem::ListFolders(const std::string& folder) const {

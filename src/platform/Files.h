@@ -56,6 +56,10 @@ public:
     // Host names that Windows could not hold (\ / : * ? " < > |, control characters) are never
     // returned.
     std::vector<std::string> List(const std::string& pattern, int attr = vbNormal) const;
+    // Whether a listing of one name (`path`: a folder and the name) returns that name exactly
+    // as written, as a comparison of the first name listed would say; without reading the
+    // folder, which the listing needs to find the name in another case.
+    bool ListsAsWritten(const std::string& path, int attr = vbDirectory) const;
     // The sub-folders of a folder (links to folders too), as a listing with vbDirectory returns
     // them, without "." and ".." and the plain files.
     std::vector<std::string> ListFolders(const std::string& folder) const;

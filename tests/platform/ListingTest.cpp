@@ -103,6 +103,39 @@ TEST_F(Listing, ExactNameGivesTheStoredName) {
     EXPECT_EQ(fs.List("C:\\mods\\nothing.txt"), Names{});
 }
 
+// One lookup answers as the comparison with the listing's first name does.
+TEST_F(Listing, ListsAsWrittenAgreesWithTheFirstNameListed) {
+    const struct { const char* path; int attr; bool listed; } cases[] = {
+        {"C:\\mods\\alpha", vbDirectory, true},
+        {"C:\\MODS\\alpha", vbDirectory, true},       // the folder in another case
+        {"C:\\mods\\ALPHA", vbDirectory, false},      // listed, but as "alpha"
+        {"C:\\mods\\alpha", vbNormal, false},         // a folder is no plain file
+        {"C:\\mods\\readme.TXT", vbNormal, true},
+        {"C:\\mods\\readme.txt", vbNormal, false},
+        {"C:\\mods\\.hidden", vbDirectory, false},
+        {"C:\\mods\\.hidden", vbDirectory | plat::vbHidden, true},
+        {"C:\\mods\\linked", vbDirectory, true},
+        {"C:\\mods\\dangling", vbDirectory, false},
+        {"C:\\mods\\bad:name", vbDirectory, false},
+        {"C:\\mods\\alph?", vbDirectory, false},
+        {"C:\\mods\\", vbDirectory, false},
+        {"C:\\mods\\.", vbDirectory, true},
+        {"C:\\mods\\..", vbDirectory, true},
+        {"C:\\mods\\.", vbNormal, false},
+        {"C:\\.", vbDirectory, false},                  // no dots at a drive's root
+        {"C:\\gone\\alpha", vbDirectory, false},
+        {"C:\\top.txt\\.", vbDirectory, false},        // a file is no folder
+        {"Q:\\mods", vbDirectory, false},
+    };
+    for (const auto& c : cases) {
+        const std::string path = c.path;
+        const auto names = fs.List(path, c.attr);
+        const bool first = !names.empty() && names.front() == path.substr(path.find_last_of('\\') + 1);
+        EXPECT_EQ(first, c.listed) << path << " (the listing)";
+        EXPECT_EQ(fs.ListsAsWritten(path, c.attr), c.listed) << path;
+    }
+}
+
 TEST_F(Listing, NamesWindowsCannotHoldAreNeverReturned) {
     for (const char* pattern : {"C:\\mods\\*", "C:\\mods\\bad:name", "C:\\mods\\what?", "C:\\mods\\bad*",
                                 "C:\\mods\\line\nbreak", "C:\\mods\\line*"})
