@@ -136,20 +136,27 @@ std::string ModPathOrEmpty(const forms::ListControl& list, int index) {
 }
 
 void AddAddonsToList(forms::ListControl& list) {
-    // The walk goes on through the rows it inserts. An addon row names no folder under mods
-    // (it starts with blanks), so it is not looked up: an addon's own Addon folder is never listed.
+    // Each addon row goes just below its mod's row as it is found, so the last one listed ends
+    // up first. An addon row names no folder under mods (it starts with blanks), so it is not
+    // looked up: an addon's own Addon folder is never listed. The rows go in together; one by
+    // one, each would move every row below it.
+    std::vector<std::pair<int, std::string>> addons;
     for (int i = 0; !list.List(i).empty(); ++i) {
         const std::string row = list.List(i);
         if (IsAddonRow(row)) continue;
         const auto names = plat::List(Main().ModsFolder() + "\\" + row + "\\" + AddonFolder + "\\", plat::vbDirectory);
         const std::string* previous = nullptr;
+        std::vector<const std::string*> found;
         for (const auto& name : names) {
             if (name.empty() || (previous && *previous == name)) break;
             previous = &name;
-            if (plat::IsDotEntry(name)) continue;
-            list.AddItem(AddonIndent + name, i + 1);
+            if (!plat::IsDotEntry(name)) found.push_back(&name);
         }
+        const int below = i + 1 + static_cast<int>(addons.size());
+        for (auto it = found.rbegin(); it != found.rend(); ++it)
+            addons.emplace_back(below + (it - found.rbegin()), AddonIndent + **it);
     }
+    list.InsertRows(addons);
 }
 
 std::vector<std::string> ListModFolders() { return plat::Files().ListFolders(Main().ModsFolder() + "\\"); }

@@ -57,6 +57,32 @@ void ListControl::AddItem(const std::string& text, int index) {
     InsertAt(std::clamp(index, 0, ListCount()), text);
 }
 
+void ListControl::InsertRows(const std::vector<std::pair<int, std::string>>& rows) {
+    Touch();
+    if (rows.empty()) return;
+    // One pass instead of moving every row below each insert.
+    std::vector<std::string> merged;
+    merged.reserve(rows_.size() + rows.size());
+    std::vector<int> placed;
+    auto next = rows.begin();
+    auto insertDue = [&](bool atEnd) {
+        for (; next != rows.end() && (atEnd || next->first <= static_cast<int>(merged.size())); ++next) {
+            placed.push_back(static_cast<int>(merged.size()));
+            merged.push_back(next->second);
+        }
+    };
+    const int selected = listIndex_, count = ListCount();
+    for (int old = 0; old < count; ++old) {
+        insertDue(false);
+        if (old == selected) listIndex_ = static_cast<int>(merged.size());   // the same row stays selected
+        merged.push_back(std::move(rows_[old]));
+    }
+    insertDue(true);
+    rows_ = std::move(merged);
+    for (int at : placed) RowsEdited(RowOp::Inserted, at);
+    RowsChanged({RowOp::InsertedSeveral, -1});
+}
+
 void ListControl::RemoveItem(int index) {
     Touch();
     if (index < 0 || index >= ListCount()) return;
@@ -155,6 +181,7 @@ void CheckListBox::RowsEdited(RowOp op, int index) {
         case RowOp::Inserted: ticks_.insert(ticks_.begin() + index, false); break;
         case RowOp::Removed: ticks_.erase(ticks_.begin() + index); break;
         case RowOp::Cleared: ticks_.clear(); break;
+        case RowOp::InsertedSeveral: break;   // edits come here one row at a time
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/Controls.h"
@@ -18,6 +19,9 @@ public:
     void AddItem(const std::string& text);
     // Insert at an index (0..ListCount, clamped); goes there even in a sorted list.
     void AddItem(const std::string& text, int index);
+    // Rows inserted at several places in one go, as AddItem(text, index) for each in turn: each
+    // index is the row's place among the rows once all are in, in ascending order.
+    void InsertRows(const std::vector<std::pair<int, std::string>>& rows);
     void RemoveItem(int index);           // an index outside the rows does nothing
     void Clear();
     // Row text; an index below 0 or at or past the end gives the empty text.

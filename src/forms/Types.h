@@ -52,10 +52,11 @@ enum class Prop {
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
 // A change to the rows of a control that holds rows: a row inserted at or removed from
-// `index` among the rows of `parent`, or every row cleared (index -1). Flat lists have only
-// the top level (parent -1); a kind with nested rows names the parent row in its own terms.
+// `index` among the rows of `parent`, every row cleared (index -1), or rows inserted at several
+// places at once (index -1: the backend copies the rows whole). Flat lists have only the top
+// level (parent -1); a kind with nested rows names the parent row in its own terms.
 // After a row change the backend re-reads what else the kind shows (selection, top row).
-enum class RowOp { Inserted, Removed, Cleared };
+enum class RowOp { Inserted, Removed, Cleared, InsertedSeveral };
 struct RowChange {
     RowOp op;
     int index;

@@ -98,6 +98,7 @@ void ApplyRowChange(View* view, const forms::ListControl& c, forms::RowChange ch
         case forms::RowOp::Inserted: view->insertItem(change.index, rows_detail::RowText(c, change.index)); break;
         case forms::RowOp::Removed: rows_detail::RemoveRow(view, change.index); break;
         case forms::RowOp::Cleared: view->clear(); break;
+        case forms::RowOp::InsertedSeveral: FillRows(view, c); break;
     }
 }
 

@@ -61,6 +61,10 @@ TEST_F(CheckListBoxTest, TicksStayWithTheirRows) {
     EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, true, false}));
     form.lstTicks.RemoveItem(0);
     EXPECT_EQ(Ticks(), (std::vector<bool>{false, true, false}));
+    form.lstTicks.InsertRows({{1, "x"}, {3, "y"}});
+    EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, true, false, false}));
+    form.lstTicks.RemoveItem(3);
+    form.lstTicks.RemoveItem(1);
     form.lstTicks.Clear();
     form.lstTicks.AddItem("new");
     EXPECT_EQ(Ticks(), std::vector<bool>{false});

@@ -37,6 +37,38 @@ TEST_F(FormsTest, InsertAtIndexGoesThereEvenInASortedList) {
     EXPECT_EQ(Rows(form.lstMods), (Rows_t{"zzz", "alpha", "    zz addon", "beta", "gamma", "end"}));
 }
 
+TEST_F(FormsTest, RowsInsertedTogetherLandAsOneAtATimeWithTheSelection) {
+    using Inserts = std::vector<std::pair<int, std::string>>;
+    struct Case { const char* name; Rows_t rows; int selected; Inserts inserts; };
+    const Case cases[] = {
+        {"below each of several rows", {"a", "b", "c"}, 1, {{1, "a1"}, {2, "a2"}, {4, "b1"}, {6, "c1"}}},
+        {"at the selected row's place", {"a", "b"}, 1, {{1, "x"}}},
+        {"first and past the end", {"a", "b"}, 0, {{0, "x"}, {3, "y"}, {9, "z"}}},
+        {"into an empty list", {}, -1, {{0, "x"}, {1, "y"}}},
+        {"no selection", {"a", "b"}, -1, {{1, "x"}}},
+    };
+    int clicks = 0;
+    form.lstMods.onClick = [&] { ++clicks; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.lstPlain.Clear();
+        form.lstMods.Clear();
+        for (const auto& r : c.rows) {
+            form.lstPlain.AddItem(r);
+            form.lstMods.AddItem(r, form.lstMods.ListCount());
+        }
+        form.lstPlain.SetListIndex(c.selected);
+        form.lstMods.SetListIndex(c.selected);
+        clicks = 0;
+        for (const auto& [index, text] : c.inserts) form.lstPlain.AddItem(text, index);
+        form.lstMods.InsertRows(c.inserts);
+        EXPECT_EQ(Rows(form.lstMods), Rows(form.lstPlain));
+        EXPECT_EQ(form.lstMods.ListIndex(), form.lstPlain.ListIndex());
+        EXPECT_EQ(clicks, 0);
+    }
+    form.lstMods.onClick = nullptr;
+}
+
 TEST_F(FormsTest, SelectionFollowsItsRowWhenRowsComeAndGoAbove) {
     for (const char* r : {"a", "b", "c"}) form.lstPlain.AddItem(r);
     int clicks = 0;

@@ -579,6 +579,11 @@ TEST_F(QtBackendTest, RowChangesInADrawnListKeepItsRowsInStepWithoutRebuildingTh
     EXPECT_EQ(WidgetRows(list), ModelRows(form.lstItems));
     FillLikeTheDetector(form.cboKind, 25);
     EXPECT_EQ(WidgetRows(WidgetOf<QComboBox>(form.cboKind)), ModelRows(form.cboKind));
+
+    form.lstItems.SetListIndex(3);
+    form.lstItems.InsertRows({{0, "Top"}, {2, "Between"}, {30, "Bottom"}});
+    EXPECT_EQ(WidgetRows(list), ModelRows(form.lstItems)) << "rows inserted together";
+    EXPECT_EQ(list->currentRow(), form.lstItems.ListIndex());
 }
 
 // Multi-line text boxes: a viewer with both scroll bars and a locked one.
