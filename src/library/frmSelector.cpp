@@ -236,7 +236,15 @@ void FrmSelector::CountGameFiles(bool showProgress, bool showCount) {
 
 void FrmSelector::RefillInstalledList() {
     FrmInstalledMods& installed = frmInstalledMods();
-    installed.ListInstalledOf(lstMods);  // touching its list loads it; the first load enables us
+    // Touching its list would load it, and loading builds the list from these very rows (the
+    // first load enables us); a second build would only clear the selection that load made.
+    // A first row that reads like the no-mods row makes the load list nothing: that one builds.
+    if (!installed.IsLoaded() && lstMods.List(0) != modMisc::NoModsRow) {
+        installed.Load();
+        installed.lstCurrentMods.SetListIndex(-1);
+    } else {
+        installed.ListInstalledOf(lstMods);
+    }
     if (installed.Visible()) installed.lstCurrentMods.SetText(lstMods.Text());
 }
 

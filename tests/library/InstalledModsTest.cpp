@@ -64,6 +64,29 @@ TEST_F(InstalledModsTest, OpeningTicksTheMenuActivationRebuildsClosingUnticks) {
     EXPECT_FALSE(main().menuManagerCheckInstalledMods.Checked());
 }
 
+TEST_F(InstalledModsTest, RefreshListsTheInstalledRowsWithNoneSelectedWhetherTheWindowWasLoadedOrNot) {
+    StartWithInstalledMods();
+    MakeDirs(sb.Mods("Gamma/Backup"));
+    for (bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded ? "loaded, hidden" : "not loaded");
+        installed().lstCurrentMods.SetListIndex(0);
+        if (!loaded) installed().Unload();
+
+        main().cmdRefreshClick("True", "True", "True");
+
+        EXPECT_EQ(Rows(installed().lstCurrentMods), (std::vector<std::string>{"Alpha", "    Extra", "Gamma"}));
+        EXPECT_EQ(installed().lstCurrentMods.ListIndex(), -1);
+    }
+}
+
+TEST_F(InstalledModsTest, AModNamedLikeTheNoModsRowIsListedOnceTheRefreshLoadsTheWindow) {
+    MakeMods({"(No mods found.)/Backup", "Zeta/Backup"});
+    ASSERT_TRUE(Start());
+    installed().Unload();
+    main().cmdRefreshClick("True", "True", "True");
+    EXPECT_EQ(Rows(installed().lstCurrentMods), (std::vector<std::string>{"(No mods found.)", "Zeta"}));
+}
+
 TEST_F(InstalledModsTest, RefreshWhileOpenFollowsTheMainSelection) {
     StartWithInstalledMods();
     main().menuManagerCheckInstalledMods.Click();
