@@ -64,8 +64,7 @@ std::optional<std::vector<std::string>> DescribeGameFolder(const std::string& ga
     const plat::Regional& regional = plat::Host().regional;
     std::vector<std::string> lines;
     bool anyFile = false;
-    for (int i = 1; i <= modMisc::FolderCount; ++i) {
-        const std::string& entry = modMisc::FolderNames[i];
+    modMisc::ForEachKnownFolder([&](int, const std::string& entry) {
         lines.emplace_back();
         lines.push_back(HeadingStart + (modMisc::GetFolderIndex(entry) == modMisc::FolderCount ? "'rootdir'" : entry));
         lines.emplace_back();
@@ -77,7 +76,7 @@ std::optional<std::vector<std::string>> DescribeGameFolder(const std::string& ga
                             regional.FormatDateTime(plat::LocalDateTime(file.modified)));
             anyFile = true;
         }
-    }
+    });
     if (!anyFile) return std::nullopt;
     return lines;
 }
@@ -185,10 +184,11 @@ std::variant<DefinitionIndex, Unusable> DefinitionIndex::Load(const std::string&
         if (slot < slots.size()) slots[slot] = index.entries_.size() - 1;
         else slots.push_back(index.entries_.size() - 1);
     }
-    for (int code = 1; code <= modMisc::FolderCount; ++code)
+    modMisc::ForEachKnownFolder([&](int code, const std::string&) {
         for (int bucket = 1; bucket < Buckets; ++bucket)
             for (std::size_t entry : cells[code * Buckets + bucket])
                 index.byKey_.try_emplace(NameKey(code, bucket, index.entries_[entry].name), entry);
+    });
     return index;
 }
 

@@ -60,11 +60,12 @@ void FrmFindModifiedFiles::Form_Load() {
     lblNumberOfFiles.SetCaption("Normal number of files: " + Grouped(static_cast<double>(normal.files)));
     lblNormalSize.SetCaption("Normal total size: " + Grouped(NormalTotalSize) + " bytes");
 
-    for (int i = 1; i <= modMisc::FolderCount; ++i)
+    modMisc::ForEachKnownFolder([&](int i, const std::string&) {
         for (const plat::FileFacts& file : GameFiles(GameFolder, i)) {
             ++CurrentFileCount;
             CurrentTotalSize += static_cast<double>(file.size);
         }
+    });
     const auto blank = plat::Regional::Zero::Blank;
     lblCurNumOfFiles.SetCaption(Grouped(static_cast<double>(CurrentFileCount), blank));
     lblCurTotalSize.SetCaption("Current total size: " + Grouped(CurrentTotalSize, blank) + " bytes");
@@ -180,7 +181,7 @@ void FrmFindModifiedFiles::cmdStart_Click() {
 }
 
 bool FrmFindModifiedFiles::ScanPass(bool newFiles, std::int64_t& found) {
-    for (int i = 1; i <= modMisc::FolderCount; ++i) {
+    return modMisc::ForEachKnownFolderWhile([&](int i, const std::string&) {
         for (const plat::FileFacts& file : GameFiles(GameFolder, i)) {
             CurrentFile = file.name;
             ShowProgress();
@@ -204,8 +205,8 @@ bool FrmFindModifiedFiles::ScanPass(bool newFiles, std::int64_t& found) {
             CancelScan = false;
             return false;
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 // Size as a number, time to the second as the local wall clock shows it: the same file read

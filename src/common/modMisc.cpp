@@ -115,6 +115,40 @@ void ForEachKnownSubFolderChildrenFirst(const std::function<void(int index, cons
     for (int i = FolderCount - 1; i >= 1; --i) visit(i, FolderNames[i]);
 }
 
+void ForEachKnownSubFolder(const std::function<void(int index, const std::string& folder)>& visit) {
+    for (int i = 1; i < FolderCount; ++i) visit(i, FolderNames[i]);
+}
+
+bool ForEachKnownFolderWhile(const std::function<bool(int index, const std::string& folder)>& visit) {
+    for (int i = 1; i <= FolderCount; ++i)
+        if (!visit(i, FolderNames[i])) return false;
+    return true;
+}
+
+int ParentFolderIndex(int index) {
+    // From the table itself, which needs no filling first.
+    static const auto parents = [] {
+        std::array<int, FolderCount + 1> out{};
+        out.fill(FolderCount);
+        for (int i = 1; i < FolderCount; ++i) {
+            const std::string_view entry = FolderTable[i - 1];
+            const auto cut = entry.find_last_of('\\', entry.size() - 2);
+            if (cut == std::string_view::npos) continue;
+            for (int j = 1; j < i; ++j)
+                if (entry.substr(0, cut + 1) == FolderTable[j - 1]) out[i] = j;
+        }
+        return out;
+    }();
+    return parents[index];
+}
+
+std::string FolderLastName(int index) {
+    std::string_view entry = FolderTable[index - 1];
+    if (entry.empty()) return {};
+    entry.remove_suffix(1);   // the trailing backslash
+    return std::string(entry.substr(entry.find_last_of('\\') + 1));
+}
+
 // ---- Mod-list rows ------------------------------------------------------------------------
 
 bool IsAddonRow(const std::string& row) { return row.compare(0, AddonIndent.size(), AddonIndent) == 0; }

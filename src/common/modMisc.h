@@ -119,6 +119,14 @@ std::uint8_t LenCappedAt31(const std::string& text);
 void ForEachKnownFolder(const std::function<void(int index, const std::string& folder)>& visit);
 // Children before parents and the root left out: the order in which emptied folders can go.
 void ForEachKnownSubFolderChildrenFirst(const std::function<void(int index, const std::string& folder)>& visit);
+// Parents before children and the root left out: the order in which folders can be made.
+void ForEachKnownSubFolder(const std::function<void(int index, const std::string& folder)>& visit);
+// Table order, the root last, for as long as visit returns true; false when it stopped early.
+bool ForEachKnownFolderWhile(const std::function<bool(int index, const std::string& folder)>& visit);
+// The entry of a known sub-folder's parent folder: FolderCount (the root) for a first-level one.
+int ParentFolderIndex(int index);
+// The last name of a known sub-folder ("odf\ships\" -> "ships"); empty for the root.
+std::string FolderLastName(int index);
 
 // ---- Mod-list rows ------------------------------------------------------------------------
 bool IsAddonRow(const std::string& row);   // first four characters are blanks

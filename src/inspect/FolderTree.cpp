@@ -17,21 +17,13 @@ constexpr int KnownFolders = modMisc::FolderCount - 1;   // the last entry is th
 std::string NodeText(int entry) {
     if (entry == 9) return "buttons";
     if (entry == 50) return "logs";
-    std::string name = modMisc::FolderNames[entry];
-    name.pop_back();   // the trailing backslash
-    return name.substr(name.find_last_of('\\') + 1);
+    return modMisc::FolderLastName(entry);
 }
 
 // The entry of an entry's parent folder; none for a first-level folder.
 std::optional<int> ParentEntry(int entry) {
-    std::string parent = modMisc::FolderNames[entry];
-    parent.pop_back();
-    const auto slash = parent.find_last_of('\\');
-    if (slash == std::string::npos) return std::nullopt;
-    parent.resize(slash + 1);
-    for (int j = entry - 1; j >= 1; --j)
-        if (modMisc::FolderNames[j] == parent) return j;
-    return std::nullopt;
+    const int parent = modMisc::ParentFolderIndex(entry);
+    return parent == modMisc::FolderCount ? std::nullopt : std::optional(parent);
 }
 
 // Keys already given, compared in any case as the tree compares them. A key that is taken
@@ -56,10 +48,10 @@ struct Layout {
 const Layout& TableLayout() {
     static const Layout layout = [] {
         Layout l;
-        for (int j = 1; j <= KnownFolders; ++j) {
+        modMisc::ForEachKnownSubFolder([&](int j, const std::string&) {
             l.parent[j] = ParentEntry(j);
             l.text[j] = NodeText(j);
-        }
+        });
         return l;
     }();
     return layout;
@@ -80,16 +72,16 @@ void AddModFolders(const std::string& modFolder, const std::string& modKey, cons
     std::array<std::optional<std::vector<std::string>>, KnownFolders + 1> subFolders;   // listed on demand
     std::array<std::string, KnownFolders + 1> keyOf, pathOf;
     const auto rootFolders = plat::Files().ListFolders(modFolder);
-    for (int j = 1; j <= KnownFolders; ++j) {
+    modMisc::ForEachKnownSubFolder([&](int j, const std::string&) {
         const auto parent = layout.parent[j];
-        if (parent && keyOf[*parent].empty()) continue;   // its parent is not there
+        if (parent && keyOf[*parent].empty()) return;   // its parent is not there
         if (parent && !subFolders[*parent])
             subFolders[*parent] = plat::Files().ListFolders(modFolder + modMisc::FolderNames[*parent]);
-        if (!Holds(parent ? *subFolders[*parent] : rootFolders, layout.text[j])) continue;
+        if (!Holds(parent ? *subFolders[*parent] : rootFolders, layout.text[j])) return;
         pathOf[j] = parent ? pathOf[*parent] + "\\" + layout.text[j] : layout.text[j];
         keyOf[j] = keys.Unique(pathOf[j] + suffix);
         nodes.push_back({keyOf[j], layout.text[j], parent ? keyOf[*parent] : modKey});
-    }
+    });
 }
 
 }  // namespace

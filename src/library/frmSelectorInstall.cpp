@@ -398,7 +398,7 @@ bool FrmSelector::RestoreBackups(Places& places, bool mayMove) {
     bool all = true;
     auto next = places.files.begin();
     modMisc::ForEachKnownFolder([&](int i, const std::string&) {
-        SetProgress(i, 79.0 * 2);  // 0 to 50 over the 79 folders
+        SetProgress(i, modMisc::FolderCount * 2.0);  // 0 to 50 over the known folders
         for (; next != places.files.end() && next->entry == i; ++next) {
             const ModFile& f = *next;
             const bool move = mayMove && next - places.files.begin() < ModFileCount;

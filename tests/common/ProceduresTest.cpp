@@ -35,6 +35,22 @@ TEST(FolderNamesTest, EveryEntryEndsInABackslashAndFollowsItsParent) {
     }
 }
 
+TEST(FolderNamesTest, ParentAndLastNameOfAnEntry) {
+    const struct { int entry, parent; const char* last; } cases[] = {
+        {1, 79, "AdmiralsLog"},   // first level: the root is the parent
+        {4, 3, "AIPs"},
+        {31, 30, "footerbutts"},
+        {47, 45, "Help Art"},     // beside "Extras\Help\Help\", not below it
+        {78, 76, "Rgb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(modMisc::ParentFolderIndex(c.entry), c.parent);
+        EXPECT_EQ(modMisc::FolderLastName(c.entry), c.last);
+    }
+    EXPECT_EQ(modMisc::FolderLastName(modMisc::FolderCount), "");
+}
+
 TEST(FolderNamesTest, FolderIndexAndNameLengthBucket) {
     modMisc::FillFolderNames();
     const struct { const char* name; int code; } folders[] = {
