@@ -66,7 +66,7 @@ std::optional<std::vector<std::string>> DescribeGameFolder(const std::string& ga
     bool anyFile = false;
     modMisc::ForEachKnownFolder([&](int, const std::string& entry) {
         lines.emplace_back();
-        lines.push_back(HeadingStart + (modMisc::GetFolderIndex(entry) == modMisc::FolderCount ? "'rootdir'" : entry));
+        lines.push_back(HeadingStart + (modMisc::GetFolderIndex(entry) == modMisc::FolderCount ? modMisc::RootDirName : entry));
         lines.emplace_back();
         for (const plat::FileFacts& file : plat::Files().ListPlainFiles(gameFolder + "\\" + entry)) {
             // The fields are not escaped: such a name would not read back, and the finder

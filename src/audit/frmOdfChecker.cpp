@@ -113,8 +113,8 @@ void FrmOdfChecker::LoadStep() {
 // Reads races.odf and every race file it names to their ends; false at the first step that
 // fails.
 bool FrmOdfChecker::ProbeRaceFiles() const {
-    const std::string other = dirDirectory.Path() + "\\other\\";
-    const auto races = plat::Files().ReadLines(other + "races.odf");
+    const std::string other = RacesFolder();
+    const auto races = plat::Files().ReadLines(other + RacesFile);
     if (!races) return false;
     for (const auto& line : *races) {
         if (!IsRaceLine(line)) continue;

@@ -91,6 +91,9 @@ protected:
 
 private:
     static Design InFrame(const char* caption, forms::Twips left, forms::Twips top, forms::Twips width);
+    // The folder of races.odf and of the race files it names: "<odf folder>\other\".
+    std::string RacesFolder() const { return dirDirectory.Path() + "\\other\\"; }
+    static constexpr const char* RacesFile = "races.odf";
 
     // frmOdfChecker.cpp
     void LoadStep();

@@ -46,8 +46,8 @@ bool FrmOdfChecker::OdfFileExists(const std::string& FileName) const { return in
 
 void FrmOdfChecker::LoadRaceNames() {
     RaceNames.assign(1, std::string());
-    const std::string other = dirDirectory.Path() + "\\other\\";
-    const auto races = plat::Files().ReadLines(other + "races.odf");
+    const std::string other = RacesFolder();
+    const auto races = plat::Files().ReadLines(other + RacesFile);
     if (!races) return;
     for (const auto& line : *races) {
         if (!IsRaceLine(line)) continue;

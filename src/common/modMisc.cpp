@@ -95,7 +95,7 @@ std::array<std::string, FolderCount + 1> FolderNames;
 void FillFolderNames() { std::copy(FolderTable.begin(), FolderTable.end(), FolderNames.begin() + 1); }
 
 std::uint8_t GetFolderIndex(const std::string& folderName) {
-    if (folderName.empty() || folderName == "'rootdir'") return FolderCount;
+    if (folderName.empty() || folderName == RootDirName) return FolderCount;
     for (int i = FolderCount; i >= 1; --i)
         if (FolderNames[i] == folderName) return static_cast<std::uint8_t>(i);
     return 0;

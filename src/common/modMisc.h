@@ -95,6 +95,10 @@ inline const char* const OtherKey = "Other: ";
 // What the ModInfo labels show without a file or without a selection.
 inline const char* const ModInfoNotFound = "(File 'ModInfo.txt' not found)";
 inline const char* const NoModSelected = "(No mod selected)";
+// The root folder's name in the definition file's headings.
+inline const char* const RootDirName = "'rootdir'";
+// The message when a file the tool writes could not be written.
+inline std::string CouldNotWriteText(const std::string& path) { return "Could not write the file " + path + "."; }
 // The game's executable in the game folder.
 inline const char* const GameExe = "Corvane2.exe";
 

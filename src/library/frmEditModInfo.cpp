@@ -118,7 +118,7 @@ void FrmEditModInfo::cmdMakeFile_Click() {
         modMisc::OtherKey + OneLine(txtOther.Text()),
     };
     if (!plat::Files().WriteLines(path, lines)) {
-        forms::MsgBox("Could not write the file " + path + ".", forms::vbOKOnly | forms::vbExclamation);
+        forms::MsgBox(modMisc::CouldNotWriteText(path), forms::vbOKOnly | forms::vbExclamation);
         return;
     }
     modMisc::PassOver([&] { KeepOnlyTheExactName(*folder); });

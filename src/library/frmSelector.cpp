@@ -300,7 +300,7 @@ void FrmSelector::cmdRefreshClick(const std::string& DontShowProgress, const std
 
     SetPointer(forms::MousePointer::Default);
     if (!quietCaption) {
-        cmdRefresh.SetCaption("&Refresh Mod List");
+        cmdRefresh.SetCaption(RefreshCaption);
         cmdRefresh.SetEnabled(true);
         lstMods.SetEnabled(true);
         menuModRefreshModList.SetEnabled(true);

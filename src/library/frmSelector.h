@@ -22,6 +22,12 @@ namespace library {
 
 using forms::Design;
 
+// Captions the buttons get back after a command, and the answer to a name that is no name.
+inline const char* const RefreshCaption = "&Refresh Mod List";
+inline const char* const InstallCaption = "Install Mod";
+inline const char* const UninstallCaption = "Uninstall Mod";
+inline const char* const InvalidNameText = "Invalid name.";
+
 class FrmSelector : public modMisc::MainWindow {
 public:
     FrmSelector();
@@ -70,10 +76,10 @@ public:
     forms::Label lblModVersion{*this, "lblModVersion", Design().Caption("Version:").At(3900, 4380, 1215, 195)};
     forms::Label lblModsVersion{*this, "lblModsVersion", Design().At(3900, 4560, 2775, 195)};
     forms::ProgressBar pgbPercent{*this, "pgbPercent", Design().At(0, 4500, 3780, 285).Hidden().Range(0, 100)};
-    forms::CommandButton cmdRefresh{*this, "cmdRefresh", Design().Caption("&Refresh Mod List").At(0, 4860, 3795, 495).Disabled()};
+    forms::CommandButton cmdRefresh{*this, "cmdRefresh", Design().Caption(RefreshCaption).At(0, 4860, 3795, 495).Disabled()};
     forms::CommandButton cmdInstallMod{*this, "cmdInstallMod",
-        Design().Caption("Install Mod").At(3840, 4860, 1515, 495).Disabled().Default()};
-    forms::CommandButton cmdUninstallMod{*this, "cmdUninstallMod", Design().Caption("Uninstall Mod").At(5400, 4860, 1455, 495).Disabled()};
+        Design().Caption(InstallCaption).At(3840, 4860, 1515, 495).Disabled().Default()};
+    forms::CommandButton cmdUninstallMod{*this, "cmdUninstallMod", Design().Caption(UninstallCaption).At(5400, 4860, 1455, 495).Disabled()};
     forms::Timer timClickMod{*this, "timClickMod", Design().Interval(1000)};
     forms::Timer timRefreshModList{*this, "timRefreshModList", Design().Interval(1000)};
 

@@ -208,7 +208,7 @@ bool FrmSelector::MakeModFolder(const std::string& name) {
     }
     if (!plat::MkDir(path)) return false;
     if (plat::List(path, plat::vbDirectory).empty()) {
-        MsgBox("Invalid name.");
+        MsgBox(InvalidNameText);
         return true;
     }
     cmdRefreshClick(TrueText, TrueText, TrueText);

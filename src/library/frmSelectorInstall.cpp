@@ -33,8 +33,6 @@ using forms::MsgBox;
 using plat::Folder;
 
 using modMisc::TrueText;
-const char* const InstallCaption = "Install Mod";
-const char* const UninstallCaption = "Uninstall Mod";
 const std::string Unfinished = ".incomplete";
 const std::string Restoring = ".restoring";
 const std::string AddedList = ".added";

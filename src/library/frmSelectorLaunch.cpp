@@ -29,7 +29,7 @@ bool BatchCannotCarry(const std::string& text) {
 }
 
 bool WrittenOrRefused(bool written, const std::string& path) {
-    if (!written) Refuse("Could not write the file " + path + ".");
+    if (!written) Refuse(modMisc::CouldNotWriteText(path));
     return written;
 }
 
@@ -127,7 +127,7 @@ void FrmSelector::menuManagerLaunchMapEditor_Click() {
         forms::App().InputBox("Please enter the name of the file you want to have edited.", "Enter file name");
     // Passed on as typed, leading blanks included; only what a batch line cannot carry is refused.
     if (modMisc::TrimBlanks(answer).empty() || BatchCannotCarry(answer)) {
-        forms::MsgBox("Invalid name.");
+        forms::MsgBox(InvalidNameText);
         return;
     }
     const auto shortPath = BatchShortPath();
