@@ -8,7 +8,8 @@
 // the 79 known folders, and its settings and lock file there too. The benchmark starts its own
 // Xvfb and watches it for the programs' windows.
 //
-// Run by hand from a Release build: build/release/bench/bench_startup [rounds]
+// Run by hand from a Release build: build/release/bench/bench_startup [rounds [tool [minimal]]]
+// (by default the tool and the minimal program of the same build).
 
 #include <fcntl.h>
 #include <poll.h>
@@ -332,8 +333,8 @@ void Compare(const char* label, Watcher& watcher, const ToolFolder& tool, const 
 int main(int argc, char** argv) try {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
-    const std::string tool = (here / ".." / "app" / "tarvelle").lexically_normal().string();
-    const std::string minimal = (here / "minimal_window").string();
+    const std::string tool = argc > 2 ? argv[2] : (here / ".." / "app" / "tarvelle").lexically_normal().string();
+    const std::string minimal = argc > 3 ? argv[3] : (here / "minimal_window").string();
     for (const auto& p : {tool, minimal})
         if (!fs::exists(p)) Fail(p + " is missing: build the tarvelle and minimal_window targets");
 
