@@ -60,7 +60,7 @@ std::unique_ptr<Platform> Platform::FromHost() {
     config.regional = Regional::FromUserLocale();
     auto platform = std::make_unique<Platform>(std::move(config), nullptr);
     platform->shell = std::make_unique<HostShell>(platform->files);
-    platform->sound = std::make_unique<HostSound>(platform->files);
+    platform->sound = std::make_unique<HostSound>(platform->files, platform->exeFolderHostPath);
     platform->clipboard = std::make_unique<HostClipboard>();
     platform->shortPaths = std::make_unique<WinePathShortPaths>(prefix);
     return platform;

@@ -15,10 +15,11 @@ public:
     virtual void PlayAsync(const std::string& winPath) = 0;
 };
 
-// Through Qt Multimedia, on the program's event loop.
+// Through Qt Multimedia, on the program's event loop; its module is loaded at the first sound
+// from the program's folder (SoundPlayer.h).
 class HostSound : public Sound {
 public:
-    explicit HostSound(class FileSystem& files);
+    HostSound(class FileSystem& files, const std::string& programFolder);
     ~HostSound() override;
     void PlayAsync(const std::string& winPath) override;
 
