@@ -19,19 +19,10 @@ bool IsBlankLine(const std::string& line) {
     return std::all_of(line.begin(), line.end(), [](char c) { return c == ' '; });
 }
 
-std::size_t CharCount(const std::string& text) {
-    return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-}
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // A size field: decimal digits, blanks around them allowed.
 std::optional<std::int64_t> ReadSize(const std::string& field) {
-    const std::string digits = Trimmed(field);
+    const std::string digits = modMisc::TrimBlanks(field);
     std::int64_t value = 0;
     const char* end = digits.data() + digits.size();
     if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
@@ -170,7 +161,7 @@ std::variant<DefinitionIndex, Unusable> DefinitionIndex::Load(const std::string&
         if (*folderCode == 0) return LineUnusable(line, "is under a folder heading that names no known folder");
         const auto fields = SplitFields(line.text);
         if (fields[0].empty()) return LineUnusable(line, "has an empty file name");
-        if (CharCount(fields[0]) > LongestName) return LineUnusable(line, "has a file name longer than 255 characters");
+        if (plat::CharCount(fields[0]) > LongestName) return LineUnusable(line, "has a file name longer than 255 characters");
         if (fields.size() < 3) return LineUnusable(line, "has fewer than three fields");
         const auto size = ReadSize(fields[1]);
         if (!size) return LineUnusable(line, "has a size that is not a number");

@@ -13,10 +13,6 @@ bool Present(const std::string& path) {
     return !plat::FirstListed(path, plat::vbDirectory | plat::vbHidden | plat::vbSystem).empty();
 }
 
-std::string WithoutBackslash(const std::string& folder) {
-    return !folder.empty() && folder.back() == '\\' ? folder.substr(0, folder.size() - 1) : folder;
-}
-
 // Moves a file to a target that is not there. Between two file systems the rename cannot do
 // it: the file is copied (its time kept) and the source deleted, or the copy removed again.
 void MoveFile(const std::string& from, const std::string& to) {
@@ -98,16 +94,15 @@ void FrmFindModifiedFiles::cmdBrowse_Click() {
     // The dialog asks for a file: no existence checks, so a name typed into a folder comes back.
     const std::string chosen =
         forms::App().OpenFileDialog("Select directory", "Folders|", {GameFolder + "\\", false});
-    const auto first = chosen.find_first_not_of(' ');
-    txtPath.SetText(first == std::string::npos ? std::string() : chosen.substr(first, chosen.find_last_not_of(' ') - first + 1));
+    txtPath.SetText(modMisc::TrimBlanks(chosen));
 }
 
 // ---- Copy, Move, Delete -------------------------------------------------------------------
 
 std::string FrmFindModifiedFiles::PrepareDestination(std::optional<modMisc::KnownFolders>& folders, std::vector<int>& made) {
-    if (txtPath.Text().empty() || txtPath.Text().back() != '\\') txtPath.SetText(txtPath.Text() + "\\");
+    txtPath.SetText(plat::WithTrailingBackslash(txtPath.Text()));
     const std::string destination = txtPath.Text();
-    if (!plat::Files().IsFolder(destination)) plat::MkDir(WithoutBackslash(destination));
+    if (!plat::Files().IsFolder(destination)) plat::MkDir(plat::WithoutTrailingBackslash(destination));
     folders.emplace(destination, false);
     made = folders->MakeMissing();
     return destination;
@@ -116,7 +111,7 @@ std::string FrmFindModifiedFiles::PrepareDestination(std::optional<modMisc::Know
 // Only folders the command made go again, and only when they stayed empty.
 void FrmFindModifiedFiles::RemoveSkeleton(const std::string& destination, const std::vector<int>& made) {
     for (auto it = made.rbegin(); it != made.rend(); ++it)
-        plat::RmDir(WithoutBackslash(destination + modMisc::FolderNames[*it]));
+        plat::RmDir(plat::WithoutTrailingBackslash(destination + modMisc::FolderNames[*it]));
 }
 
 void FrmFindModifiedFiles::ShowFileProgress(std::size_t done, std::size_t total) {

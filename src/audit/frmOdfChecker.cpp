@@ -55,11 +55,6 @@ constexpr const char* NotShownText =
     "This file is too large or not a text file; it is not shown and is not changed here.";
 constexpr std::int64_t LargestShownFile = 8 << 20;
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string Join(const std::vector<std::string>& lines) {
     std::string text;
@@ -69,8 +64,7 @@ std::string Join(const std::vector<std::string>& lines) {
 
 // Characters of UTF-8 text up to a byte offset.
 long CharCount(const std::string& text, std::size_t bytes) {
-    return static_cast<long>(std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bytes),
-                                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<long>(plat::CharCount(std::string_view(text).substr(0, bytes)));
 }
 
 }  // namespace
@@ -255,7 +249,7 @@ void FrmOdfChecker::UnavailableOption_Click(forms::CheckBox& box) {
 }
 
 void FrmOdfChecker::cboHelp_Click() {
-    const std::string topic = Trimmed(cboHelp.Text());
+    const std::string topic = modMisc::TrimBlanks(cboHelp.Text());
     for (const auto& [name, text] : HelpTopics)
         if (topic == name) lblHelp.SetCaption(text);
 }

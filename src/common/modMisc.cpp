@@ -102,9 +102,7 @@ std::uint8_t GetFolderIndex(const std::string& folderName) {
 }
 
 std::uint8_t LenCappedAt31(const std::string& text) {
-    // Counts the bytes that start a character: all but UTF-8's continuation bytes.
-    const auto chars = std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    return static_cast<std::uint8_t>(std::min<std::ptrdiff_t>(chars, 31));
+    return static_cast<std::uint8_t>(std::min<std::size_t>(plat::CharCount(text), 31));
 }
 
 void ForEachKnownFolder(const std::function<void(int index, const std::string& folder)>& visit) {

@@ -45,10 +45,7 @@ int KindOfLine(std::string_view line) {
     if (first == std::string_view::npos) return 0;
     line = line.substr(first, line.find_last_not_of(' ') - first + 1);
     if (line.size() > LongestInclude) return 0;
-    std::string lower(line);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return KindOfTrimmed(lower);
+    return KindOfTrimmed(plat::FoldLower(std::string(line)));
 }
 
 }  // namespace

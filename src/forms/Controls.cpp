@@ -5,6 +5,7 @@
 
 #include "forms/Detail.h"
 #include "forms/Forms.h"
+#include "platform/Files.h"
 #include "platform/Picture.h"
 
 namespace forms {
@@ -119,12 +120,7 @@ void CommandButton::Click() {
 
 namespace {
 
-// Characters of UTF-8 text: every byte but a continuation byte starts one.
-long CharCount(std::string_view text) {
-    return static_cast<long>(std::count_if(text.begin(), text.end(), [](char b) {
-        return (static_cast<unsigned char>(b) & 0xC0) != 0x80;
-    }));
-}
+long CharCount(std::string_view text) { return static_cast<long>(plat::CharCount(text)); }
 
 // The byte offset of a character position (clamped to the end).
 std::size_t ByteOffset(std::string_view text, long chars) {

@@ -183,6 +183,9 @@ std::vector<std::string_view> SplitLineViews(std::string_view text);
 // lists): a line ends at each LF and CRs before it go with it; the last line needs no ending.
 std::vector<std::string_view> SplitLfLines(std::string_view text);
 
+// The characters of UTF-8 text: every byte but a continuation byte starts one.
+std::size_t CharCount(std::string_view text);
+
 // Windows wildcard match of one name, case-insensitive (`*`, `?`, "*.*" matches all,
 // "name.*" also matches "name").
 bool WildcardMatch(const std::string& pattern, const std::string& name);

@@ -102,8 +102,7 @@ Folder& Folder::operator=(Folder&& other) noexcept {
 
 Folder Folder::Open(const FileSystem& files, const std::string& winPath) {
     Folder f;
-    f.win_ = winPath;
-    if (f.win_.empty() || f.win_.back() != '\\') f.win_ += '\\';
+    f.win_ = WithTrailingBackslash(winPath);
     const std::string host = files.HostPath(winPath);
     if (host.empty()) return f;
     f.fd_ = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -107,6 +107,11 @@ std::vector<std::string_view> SplitLineViews(std::string_view text) {
     return lines;
 }
 
+std::size_t CharCount(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char b) { return (static_cast<unsigned char>(b) & 0xC0) != 0x80; }));
+}
+
 std::vector<std::string_view> SplitLfLines(std::string_view text) {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < text.size();) {

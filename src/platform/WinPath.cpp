@@ -53,6 +53,12 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return folder.ends_with('\\') ? folder + name : folder + "\\" + name;
 }
 
+std::string WithTrailingBackslash(const std::string& path) { return path.ends_with('\\') ? path : path + '\\'; }
+
+std::string WithoutTrailingBackslash(const std::string& path) {
+    return path.ends_with('\\') ? path.substr(0, path.size() - 1) : path;
+}
+
 std::optional<PathCut> CutAtLastBackslash(const std::string& path) {
     const auto cut = path.rfind('\\');
     if (cut == std::string::npos) return std::nullopt;

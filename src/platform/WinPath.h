@@ -26,6 +26,9 @@ std::optional<ListingPattern> SplitPattern(const std::string& pattern);
 
 // A folder and a name below it, one backslash between them ("C:\" + "mods" -> "C:\mods").
 std::string JoinPath(const std::string& folder, const std::string& name);
+// The path ending in one backslash added where it has none; the path without a last backslash.
+std::string WithTrailingBackslash(const std::string& path);
+std::string WithoutTrailingBackslash(const std::string& path);
 // A path cut at its last backslash: "C:\Games\Corvane" -> "C:\Games" and "Corvane".
 struct PathCut {
     std::string folder;
