@@ -14,6 +14,7 @@
 #include <ctime>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/HostIo.h"
 #include "platform/WinPath.h"
@@ -36,24 +37,29 @@ std::vector<FolderEntry> ReadListable(const std::string& hostFolder) {
 
 // Facts learnt about folders, each kept while its folder keeps the time stamp, inode and device
 // it had. A folder changed in the last two seconds is not cached, as another change within the
-// time stamp's granularity (two seconds on FAT) would not show. Past a few thousand entries the
-// cache starts afresh.
+// time stamp's granularity (two seconds on FAT) would not show. Once the cache is full, what
+// was not asked for since it last filled up is let go: folders that are looked at again and
+// again (the change detector's, every second) stay, however many thousands there are.
 template <class Value>
 class FolderCache {
 public:
     // What was kept for `key` while `folder` (the folder's stat) is unchanged, else null.
-    const Value* Find(const std::string& key, const struct stat& folder) const {
-        auto it = entries_.find(key);
-        return it != entries_.end() && it->second.Holds(folder) ? &it->second.value : nullptr;
+    const Value* Find(const std::string& key, const struct stat& folder) {
+        if (auto it = recent_.find(key); it != recent_.end()) return it->second.Holds(folder) ? &it->second.value : nullptr;
+        auto old = older_.find(key);
+        if (old == older_.end() || !old->second.Holds(folder)) return nullptr;
+        Entry entry = std::move(old->second);
+        older_.erase(old);
+        return &Insert(key, std::move(entry)).value;
     }
     void Keep(std::string key, const struct stat& folder, Value value) {
         if (std::time(nullptr) - folder.st_mtim.tv_sec <= 2) return;
-        if (entries_.size() >= MaxEntries) entries_.clear();
-        entries_.insert_or_assign(std::move(key), Entry{std::move(value), folder.st_mtim, folder.st_ino, folder.st_dev});
+        older_.erase(key);
+        Insert(std::move(key), Entry{std::move(value), folder.st_mtim, folder.st_ino, folder.st_dev});
     }
 
 private:
-    static constexpr std::size_t MaxEntries = 4096;
+    static constexpr std::size_t MaxEntries = 16384;
     struct Entry {
         Value value;
         timespec mtime;
@@ -64,7 +70,11 @@ private:
                    dev == st.st_dev;
         }
     };
-    std::unordered_map<std::string, Entry> entries_;
+    Entry& Insert(std::string key, Entry entry) {
+        if (recent_.size() >= MaxEntries) older_ = std::exchange(recent_, {});
+        return recent_.insert_or_assign(std::move(key), std::move(entry)).first->second;
+    }
+    std::unordered_map<std::string, Entry> recent_, older_;
 };
 
 // The stored names found for path components in another case. Misses are kept too (none: no
@@ -160,7 +170,27 @@ bool ChangeMode(const std::string& hostPath, mode_t add, mode_t remove) {
 
 FileSystem::FileSystem(DriveMap drives) : drives_(std::move(drives)) {}
 
-std::string FileSystem::HostPath(const std::string& winPath) const {
+struct FileSystem::Resolved {
+    std::string host;
+    std::optional<struct stat> entry;   // the entry itself (lstat), when it was looked at
+};
+
+struct FileSystem::HostFolder {
+    std::string host;
+    std::optional<struct stat> st;      // followed through a link
+};
+
+std::string FileSystem::HostPath(const std::string& winPath) const { return Resolve(winPath).host; }
+
+FileSystem::HostFolder FileSystem::ResolveFolder(const std::string& winFolder) const {
+    Resolved folder = Resolve(winFolder);
+    // A folder found as written needs no second stat, unless it is a link.
+    if (folder.entry && S_ISDIR(folder.entry->st_mode)) return {std::move(folder.host), folder.entry};
+    auto st = StatFolder(folder.host);
+    return {std::move(folder.host), st};
+}
+
+FileSystem::Resolved FileSystem::Resolve(const std::string& winPath) const {
     auto parsed = ParseWindowsPath(winPath);
     if (!parsed) return {};
     auto root = drives_.HostRoot(parsed->drive);
@@ -168,11 +198,12 @@ std::string FileSystem::HostPath(const std::string& winPath) const {
     // The usual case costs one stat: every component already has its stored case.
     std::string exact = *root;
     for (const auto& part : parsed->parts) exact = Join(exact, part);
-    if (parsed->parts.empty() || LStat(exact)) return exact;
+    if (parsed->parts.empty()) return {exact, std::nullopt};
+    if (auto st = LStat(exact)) return {exact, st};
     // Next most usual: a file about to be made, in a folder that has its stored case.
     if (const std::string folder = Parent(exact); LStat(folder)) {
         const auto stored = ListedStoredName(folder, parsed->parts.back());
-        return Join(folder, stored ? *stored : parsed->parts.back());
+        return {Join(folder, stored ? *stored : parsed->parts.back()), std::nullopt};
     }
 
     std::string path = *root;
@@ -185,7 +216,7 @@ std::string FileSystem::HostPath(const std::string& winPath) const {
         }
         path = std::move(next);
     }
-    return path;
+    return {path, std::nullopt};
 }
 
 std::string FileSystem::WindowsPath(const std::string& hostPath) const { return drives_.ToWindows(hostPath); }
@@ -193,8 +224,7 @@ std::string FileSystem::WindowsPath(const std::string& hostPath) const { return 
 std::vector<std::string> FileSystem::List(const std::string& pattern, int attr) const {
     auto split = SplitPattern(pattern);
     if (!split) return {};
-    const std::string folder = HostPath(split->folder);
-    const auto folderStat = StatFolder(folder);
+    const auto [folder, folderStat] = ResolveFolder(split->folder);
     if (!folderStat) return {};
 
     const std::string& namePart = split->name;
@@ -241,8 +271,7 @@ bool FileSystem::ListsAsWritten(const std::string& path, int attr) const {
 }
 
 std::vector<std::string> FileSystem::ListFolders(const std::string& folder) const {
-    const std::string host = HostPath(folder);
-    const auto st = StatFolder(host);
+    const auto [host, st] = ResolveFolder(folder);
     if (!st) return {};
     std::vector<std::string> names;
     const Entries entries = ListableEntries(host, *st);
@@ -252,8 +281,7 @@ std::vector<std::string> FileSystem::ListFolders(const std::string& folder) cons
 }
 
 std::vector<FileFacts> FileSystem::ListPlainFiles(const std::string& folder) const {
-    const std::string host = HostPath(folder);
-    const auto st = StatFolder(host);
+    const auto [host, st] = ResolveFolder(folder);
     if (!st) return {};
     const int fd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return {};

@@ -169,6 +169,12 @@ public:
 
 private:
     DriveMap drives_;
+    // A host path, with the stat of what it names when resolving it looked that up anyway.
+    struct Resolved;
+    Resolved Resolve(const std::string& winPath) const;
+    // The host folder a Windows folder path names, with its stat; none when it is no folder.
+    struct HostFolder;
+    HostFolder ResolveFolder(const std::string& winFolder) const;
 };
 
 // Windows-1252 <-> UTF-8. Every byte round-trips: the five bytes the code page leaves
