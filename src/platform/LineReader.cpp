@@ -23,11 +23,14 @@ std::unique_ptr<LineReader> LineReader::Open(const std::string& hostPath, std::s
         ::close(fd);
         return nullptr;
     }
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    return std::unique_ptr<LineReader>(new LineReader(fd, maxLine));
+    // A small file gets a buffer of its size, not a whole chunk to clear; a file that grows
+    // meanwhile is read on in pieces of that size.
+    const auto size = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+    if (size >= ChunkSize) ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    return std::unique_ptr<LineReader>(new LineReader(fd, maxLine, size == 0 ? ChunkSize : std::min(size, ChunkSize)));
 }
 
-LineReader::LineReader(int fd, std::size_t maxLine) : fd_(fd), maxLine_(maxLine), buffer_(ChunkSize) {}
+LineReader::LineReader(int fd, std::size_t maxLine, std::size_t chunk) : fd_(fd), maxLine_(maxLine), buffer_(chunk) {}
 
 LineReader::~LineReader() { ::close(fd_); }
 

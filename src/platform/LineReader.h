@@ -28,7 +28,7 @@ public:
     bool Failed() const { return failed_; }
 
 private:
-    LineReader(int fd, std::size_t maxLine);
+    LineReader(int fd, std::size_t maxLine, std::size_t chunk);
     bool Fill();
     void Keep(const char* from, std::size_t count);  // into the line being put together
 

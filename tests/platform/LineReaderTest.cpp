@@ -44,6 +44,21 @@ TEST(LineReaderTest, LinesAndEndingsAcrossReadBoundaries) {
     }
 }
 
+// A small file gets a buffer of its size: what is appended after the open is read on in pieces
+// that small, with the endings split between them.
+TEST(LineReaderTest, AFileThatGrowsAfterTheOpenIsReadToItsEnd) {
+    platformtest::TempTree tree;
+    tree.File("f.txt", "ab\r\n");
+    auto reader = plat::LineReader::Open(tree.Host("f.txt"));
+    ASSERT_NE(reader, nullptr);
+    const std::string text = "ab\r\ncdefghij\r\r\nk\nl\r\nm";
+    tree.File("f.txt", text);
+    Lines lines;
+    std::string_view line;
+    while (reader->Next(line)) lines.emplace_back(line);
+    EXPECT_EQ(lines, plat::SplitLines(text));
+}
+
 TEST(LineReaderTest, DropsWhatIsPastTheLongestLineKept) {
     platformtest::TempTree tree;
     tree.File("f.txt", std::string(600000, 'y') + "\r\nshort\r\n" + std::string(10, 'z'));
