@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "audit/DefinitionFile.h"
-#include "common/KnownFolders.h"
 #include "forms/Forms.h"
 #include "platform/Files.h"
 
@@ -117,10 +116,8 @@ private:
     void cmdCopy_Click();
     void cmdMove_Click();
     void cmdDelete_Click();
-    // Copy and Move: the destination with its backslash, its known folders opened (made where
-    // nothing of that name is) and the skeleton folders made.
-    std::string PrepareDestination(std::optional<modMisc::KnownFolders>& folders, std::vector<int>& made);
-    void RemoveSkeleton(const std::string& destination, const std::vector<int>& made);
+    // Copy and Move: the destination with its backslash, made where it is missing.
+    std::string PrepareDestination();
     void ShowFileProgress(std::size_t done, std::size_t total);
     void TransferTicked(bool move);
 

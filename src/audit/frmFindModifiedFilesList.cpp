@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "audit/frmFindModifiedFiles.h"
+#include "common/KnownFolders.h"
 #include "common/modMisc.h"
 #include "platform/Platform.h"
 
@@ -99,19 +100,11 @@ void FrmFindModifiedFiles::cmdBrowse_Click() {
 
 // ---- Copy, Move, Delete -------------------------------------------------------------------
 
-std::string FrmFindModifiedFiles::PrepareDestination(std::optional<modMisc::KnownFolders>& folders, std::vector<int>& made) {
+std::string FrmFindModifiedFiles::PrepareDestination() {
     txtPath.SetText(plat::WithTrailingBackslash(txtPath.Text()));
     const std::string destination = txtPath.Text();
     if (!plat::Files().IsFolder(destination)) plat::MkDir(plat::WithoutTrailingBackslash(destination));
-    folders.emplace(destination, false);
-    made = folders->MakeMissing();
     return destination;
-}
-
-// Only folders the command made go again, and only when they stayed empty.
-void FrmFindModifiedFiles::RemoveSkeleton(const std::string& destination, const std::vector<int>& made) {
-    for (auto it = made.rbegin(); it != made.rend(); ++it)
-        plat::RmDir(plat::WithoutTrailingBackslash(destination + modMisc::FolderNames[*it]));
 }
 
 void FrmFindModifiedFiles::ShowFileProgress(std::size_t done, std::size_t total) {
@@ -119,11 +112,12 @@ void FrmFindModifiedFiles::ShowFileProgress(std::size_t done, std::size_t total)
     Refresh();
 }
 
-// Copy and Move: the ticked rows go to the same place below the destination.
+// Copy and Move: the ticked rows go to the same place below the destination. Of the game's
+// folders there, only those that receive a file are made; only folders the command made go
+// again, and only when they stayed empty.
 void FrmFindModifiedFiles::TransferTicked(bool move) {
-    std::optional<modMisc::KnownFolders> target;
-    std::vector<int> made;
-    const std::string destination = PrepareDestination(target, made);
+    const std::string destination = PrepareDestination();
+    modMisc::KnownFolders target(destination, false);
     // A copy finds both of its folders open: no name is resolved or listed again per file.
     std::optional<modMisc::KnownFolders> game;
     if (!move) game.emplace(GameFolder, false);
@@ -135,14 +129,16 @@ void FrmFindModifiedFiles::TransferTicked(bool move) {
             const std::string path = lstList.List(row);
             const std::string from = GameFolder + "\\" + path, to = destination + path;
             const auto place = modMisc::KnownFolders::Split(path);
-            if (!move && place) plat::Files().FileCopy((*game)[place->first], place->second, (*target)[place->first], place->second);
+            if (place) target.Made(place->first);
+            if (!move && place) plat::Files().FileCopy((*game)[place->first], place->second, target[place->first], place->second);
             else if (!move) plat::FileCopy(from, to);
             else if (!Present(to)) MoveFile(from, to);
             ++done;
         }
         ShowFileProgress(done, total);
     }
-    RemoveSkeleton(destination, made);
+    const std::vector<int>& made = target.MadeEntries();
+    for (auto it = made.rbegin(); it != made.rend(); ++it) target.RemoveIfEmpty(*it);
     pgbFileStatus.SetVisible(false);
 }
 

@@ -10,22 +10,34 @@ KnownFolders::KnownFolders(const std::string& base, bool noLinks) : noLinks_(noL
         [&](int i, const std::string&) { folders_[i] = folders_[ParentFolderIndex(i)].Sub(FolderLastName(i), noLinks_); });
 }
 
-std::vector<int> KnownFolders::MakeMissing() {
-    std::vector<int> made;
-    ForEachKnownSubFolder([&](int i, const std::string&) {
-        plat::Folder& parent = folders_[ParentFolderIndex(i)];
-        const std::string name = FolderLastName(i);
-        if (!parent.IsOpen() || parent.Find(name) || !plat::Files().MakeFolder(parent, name)) return;
-        made.push_back(i);
-        folders_[i] = parent.Sub(name, noLinks_);
-    });
-    return made;
+plat::Folder& KnownFolders::Made(int entry) {
+    plat::Folder& folder = folders_[entry];
+    if (folder.IsOpen() || entry == FolderCount) return folder;
+    plat::Folder& parent = Made(ParentFolderIndex(entry));
+    const std::string name = FolderLastName(entry);
+    if (parent.IsOpen() && !parent.Find(name) && plat::Files().MakeFolder(parent, name)) {
+        made_.push_back(entry);
+        folder = parent.Sub(name, noLinks_);
+    }
+    return folder;
+}
+
+void KnownFolders::RemoveIfEmpty(int entry) {
+    folders_[entry] = plat::Folder();
+    plat::Folder& parent = folders_[ParentFolderIndex(entry)];
+    if (const plat::Folder::Entry* e = parent.Find(FolderLastName(entry))) plat::Files().RemoveFolder(parent, e->name);
 }
 
 void KnownFolders::RemoveEmptySubFolders() {
     ForEachKnownSubFolderChildrenFirst([&](int i, const std::string& entry) {
         folders_[i] = plat::Folder();
         plat::RmDir(Root().WinPath(entry));
+    });
+}
+
+void KnownFolders::RemoveEmptyOpenSubFolders() {
+    ForEachKnownSubFolderChildrenFirst([&](int i, const std::string&) {
+        if (folders_[i].IsOpen()) RemoveIfEmpty(i);
     });
 }
 

@@ -23,11 +23,19 @@ public:
     plat::Folder& operator[](int entry) { return folders_[entry]; }
     plat::Folder& Root() { return folders_[FolderCount]; }
 
-    // Makes, in table order, each known sub-folder whose parent holds nothing of that name in
-    // any case (a file of that name is in the way too), and opens it. The entries it made.
-    std::vector<int> MakeMissing();
+    // The folder of an entry, made first (its parents too) where its parent holds nothing of
+    // that name in any case (a file of that name is in the way too); not open when it cannot
+    // be made. A command makes only the folders it puts something into.
+    plat::Folder& Made(int entry);
+    // What Made made, parents before their sub-folders.
+    const std::vector<int>& MadeEntries() const { return made_; }
+    // Closes the folder of an entry and removes it if it is empty.
+    void RemoveIfEmpty(int entry);
     // Children before parents, so that only folders that are empty go. Each is closed first.
     void RemoveEmptySubFolders();
+    // The same for the folders held open here: for a command that made its folders through
+    // Made and nowhere else.
+    void RemoveEmptyOpenSubFolders();
     // Temporary files a crash left behind go before the command writes anything here.
     void RemoveDebris();
 
@@ -39,6 +47,7 @@ public:
 private:
     bool noLinks_;
     std::array<plat::Folder, FolderCount + 1> folders_;
+    std::vector<int> made_;
 };
 
 }  // namespace modMisc

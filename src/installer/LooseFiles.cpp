@@ -166,10 +166,10 @@ LooseScan ClassifyLooseFiles(const std::string& modRoot) {
 
 MoveCount InstallLooseFiles(const std::string& modRoot, const LooseScan& scan,
                             const std::function<bool(int, std::size_t)>& ticked) {
-    // Each folder is opened and indexed once for the whole command; a folder that is there
-    // already, in any case, is not made again.
+    // Each folder is opened and indexed once for the whole command. Of the game's folder
+    // skeleton only the folders that receive a file are made (a folder that is there already,
+    // in any case, is not made again): the ones left empty would go again at the end.
     modMisc::KnownFolders folders(modRoot, false);
-    folders.MakeMissing();
     plat::Folder& root = folders.Root();
 
     // What each listed file may move as, in the order the move takes the types.
@@ -193,14 +193,14 @@ MoveCount InstallLooseFiles(const std::string& modRoot, const LooseScan& scan,
             const int entry = TypeNumber(c.type).target;
             const std::string& name = scan.TypeFiles[c.type][c.k].movedName;
             std::pair<int, std::string> key{entry, plat::FoldUpper(name)};
-            if (movedTo.contains(key) || !MoveInto(root, listed, folders[entry], name)) return false;
+            if (movedTo.contains(key) || !MoveInto(root, listed, folders.Made(entry), name)) return false;
             movedTo.insert(std::move(key));
             return true;
         };
         const bool moved = std::any_of(wanted.begin(), wanted.end(), moveAs);
         ++(moved ? count.moved : count.failed);
     }
-    folders.RemoveEmptySubFolders();
+    folders.RemoveEmptyOpenSubFolders();
     return count;
 }
 

@@ -45,9 +45,9 @@ struct MoveCount {
     long moved = 0;
     long failed = 0;          // ticked, still there, and not moved
 };
-// Makes the game's folder skeleton in the root, moves every file of the scan whose tick is
-// set (ticked(type, k): the k-th file of the type, from 0) into its type's folder, replacing a
-// file of that name, and removes every known folder of the root that is empty afterwards.
+// Moves every file of the scan whose tick is set (ticked(type, k): the k-th file of the type,
+// from 0) into its type's folder of the game's folder skeleton in the root, replacing a file of
+// that name, and removes every known folder of the root that is empty afterwards.
 // A file moves at most once, under the first ticked type in the order the move takes them;
 // a file gone since the scan is passed over.
 MoveCount InstallLooseFiles(const std::string& modRoot, const LooseScan& scan,

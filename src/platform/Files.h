@@ -134,8 +134,9 @@ public:
     // fails where its Windows-path form would, touches no link of the source, and keeps the
     // folders' indexes current. The hooks below are asked with the Windows paths.
     bool ClearReadOnly(Folder& folder, const std::string& name);
-    // A new folder (MkDir).
+    // A new folder (MkDir), and the removal of an empty one (RmDir).
     bool MakeFolder(Folder& parent, const std::string& name);
+    bool RemoveFolder(Folder& parent, const std::string& name);
     // A copy to a name that nothing holds yet; a copy that fails leaves nothing there.
     bool CopyNew(const Folder& from, const std::string& name, Folder& to, const std::string& newName);
     // A copy over a file, through a temporary file renamed over it (FileCopy).

@@ -162,7 +162,7 @@ void Folder::Added(const std::string& name, bool folder) {
     names.insert(std::upper_bound(names.begin(), names.end(), name), name);
 }
 
-void Folder::Removed(const std::string& name) {
+void Folder::Removed(std::string name) {
     if (exact_.erase(name) == 0) return;
     auto it = folded_.find(FoldUpper(name));
     if (it == folded_.end()) return;
@@ -210,6 +210,12 @@ bool FileSystem::ClearReadOnly(Folder& f, const std::string& name) {
 bool FileSystem::MakeFolder(Folder& parent, const std::string& name) {
     if (!parent.IsOpen() || ::mkdirat(parent.fd_, name.c_str(), 0777) != 0) return false;
     parent.Added(name, true);
+    return true;
+}
+
+bool FileSystem::RemoveFolder(Folder& parent, const std::string& name) {
+    if (!parent.IsOpen() || ::unlinkat(parent.fd_, name.c_str(), AT_REMOVEDIR) != 0) return false;
+    parent.Removed(name);
     return true;
 }
 
@@ -261,7 +267,10 @@ bool FileSystem::FileCopy(const Folder& from, const std::string& name, Folder& t
 
 bool FileSystem::MoveNew(Folder& from, const std::string& name, Folder& to, const std::string& newName) {
     if (beforeMove && !beforeMove(from.WinPath(name), to.WinPath(newName))) return false;
-    if (!to.IsOpen() || !MovableAt(from.fd_, name) || !RenameNoReplaceAt(from.fd_, name, to.fd_, newName)) return false;
+    // A file the folder's index holds as one needs no look of its own.
+    const Folder::Entry* listed = from.Find(name);
+    const bool movable = (listed && listed->name == name && listed->file) || MovableAt(from.fd_, name);
+    if (!to.IsOpen() || !movable || !RenameNoReplaceAt(from.fd_, name, to.fd_, newName)) return false;
     from.Removed(name);
     to.Added(newName);
     return true;

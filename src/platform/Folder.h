@@ -56,7 +56,7 @@ private:
     friend class FileSystem;
     void Read();
     void Added(const std::string& name, bool folder = false);   // a plain file (or a folder) made here
-    void Removed(const std::string& name);
+    void Removed(std::string name);   // a copy: the name may be the entry that goes
 
     int fd_ = -1;
     dev_t dev_ = 0;

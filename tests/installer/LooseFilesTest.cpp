@@ -220,6 +220,18 @@ TEST_F(LooseFilesTest, FailedMoveKeepsBothFiles) {
     EXPECT_EQ(ReadFile(Host("bzn/a.bzn")), "new");
 }
 
+TEST_F(LooseFilesTest, AFileWhereAFolderMustGoFailsOnlyTheMovesIntoIt) {
+    Loose("a.bzn", "a");
+    Loose("BZN", "a file");
+    Loose("b.tga");
+    const auto count = InstallAllBut(Scan());
+    EXPECT_EQ(count.moved, 1);
+    EXPECT_EQ(count.failed, 1);
+    EXPECT_EQ(Snapshot(Host("")), (std::vector<std::pair<std::string, std::string>>{
+        {"BZN", "a file"}, {"Textures/", ""}, {"Textures/Rgb/", ""}, {"Textures/Rgb/b.tga", ""}, {"a.bzn", "a"}}))
+        << "no other folder made or left";
+}
+
 TEST_F(LooseFilesTest, NamesDifferingOnlyInCaseDoNotReplaceEachOther) {
     // Listed capitals first.
     Loose("A.bzn", "upper");
