@@ -29,6 +29,11 @@ namespace {
 
 constexpr int TotalFiles = 20000;
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // The median of a few runs; `setup` runs before each, untimed.
 double Seconds(const std::function<void()>& work, int runs = 5, const std::function<void()>& setup = nullptr) {
     std::vector<double> times;
@@ -38,8 +43,7 @@ double Seconds(const std::function<void()>& work, int runs = 5, const std::funct
         work();
         times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Median(times);
 }
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
@@ -137,14 +141,22 @@ int main() {
     testsupport::MakeDirs(b.sb.root + "/d/Out");
     finder.txtPath.SetText("D:\\Out\\");
     const std::string out = b.sb.root + "/d/Out";
-    const double copy = Seconds([&] { finder.cmdCopy.Click(); }, 5, [&] { Run("rm -rf " + Quoted(out) + " && mkdir " + Quoted(out)); });
-    const double cp = Seconds(
-        [&] {
-            Run("cd " + Quoted(b.sb.gameHost) + " && xargs -d '\\n' -a " + Quoted(list) +
-                " cp --preserve=timestamps --parents -t " + Quoted(cpOut));
-        },
-        5, [&] { Run("rm -rf " + Quoted(cpOut) + " && mkdir " + Quoted(cpOut)); });
-    std::printf("copy of 5,000 %.3f s, cp %.3f s: ratio %.2f (at most 1.5)\n", copy, cp, copy / cp);
+    // Paired rounds, side by side under the same load: the median of the ratios.
+    std::vector<double> copies, cps, ratios;
+    for (int round = 0; round < 7; ++round) {
+        const double copy = Seconds([&] { finder.cmdCopy.Click(); }, 1, [&] { Run("rm -rf " + Quoted(out) + " && mkdir " + Quoted(out)); });
+        const double cp = Seconds(
+            [&] {
+                Run("cd " + Quoted(b.sb.gameHost) + " && xargs -d '\\n' -a " + Quoted(list) +
+                    " cp --preserve=timestamps --parents -t " + Quoted(cpOut));
+            },
+            1, [&] { Run("rm -rf " + Quoted(cpOut) + " && mkdir " + Quoted(cpOut)); });
+        copies.push_back(copy);
+        cps.push_back(cp);
+        ratios.push_back(copy / cp);
+    }
+    std::printf("copy of 5,000 %.3f s, cp %.3f s: ratio %.2f (at most 1.5; medians of 7 paired rounds)\n", Median(copies),
+                Median(cps), Median(ratios));
     library::NewRun();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -66,6 +67,7 @@ public:
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
+        std::fflush(stdout);   // the child must not write out what the parent has not yet
         const pid_t pid = fork();
         if (pid == 0) {
             if (std::freopen("/dev/null", "w", stdout)) execvp(argv[0], argv.data());
@@ -152,6 +154,33 @@ void BM_TickTypeOf2000(benchmark::State& state) {
     Measure(state, "tick a type row", [] {}, [&] { window.lstFolders.SetChecked(0, tick = !tick); });
 }
 
+// Install Files and find + cat side by side in each round, under the same load: the medians.
+void PairedRounds(int rounds) {
+    World& w = world();
+    std::vector<double> installs, bases, ratios;
+    auto seconds = [](const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (int round = 0; round < rounds; ++round) {
+        w.Restore();
+        auto& window = w.Choose();
+        w.sb.backend.Answer(forms::vbOK, "files installed.");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));   // as in BM_InstallFiles
+        bases.push_back(seconds([&] { w.FindAndCat(); }));
+        installs.push_back(seconds([&] { window.cmdInstall.Click(); }));
+        ratios.push_back(installs.back() / bases.back());
+    }
+    w.Restore();
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("install files: %.1f ms, find + cat %.1f ms, ratio %.2f (at most 3; medians of %d paired rounds)\n",
+                median(installs) * 1000, median(bases) * 1000, median(ratios), rounds);
+}
+
 BENCHMARK(BM_FindAndCat)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ChooseMod)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_InstallFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -170,6 +199,7 @@ int main(int argc, char** argv) {
         std::printf("install files: %.1f ms, ratio to find + cat %.2f, to the tool's scan %.2f\n", install * 1000,
                     install / base, install / choose);
     }
+    PairedRounds(7);
     std::printf("tick a file: %.3f ms, tick a type row of 2,000 files: %.3f ms\n", bestSeconds["tick a file"] * 1000,
                 bestSeconds["tick a type row"] * 1000);
     return 0;
