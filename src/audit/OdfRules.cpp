@@ -37,8 +37,7 @@ bool StartsNoCase(std::string_view text, std::string_view key) {
 bool Unwritten(std::string_view code, std::size_t column) {
     std::string_view value = code.size() >= column ? code.substr(column - 1) : std::string_view();
     value = value.substr(0, value.find_last_not_of(' ') + 1);
-    std::string lower(value);
-    std::transform(lower.begin(), lower.end(), lower.begin(), Lower);
+    const std::string lower = plat::FoldLower(std::string(value));
     return lower.empty() || lower == R"("")" || lower == R"("writeme")" || lower == R"("write me")";
 }
 

@@ -262,7 +262,7 @@ bool FileSystem::ListsAsWritten(const std::string& path, int attr) const {
     const std::string& name = split->name;
     const std::string folder = HostPath(split->folder);
     if (folder.empty()) return false;
-    if (name == "." || name == "..") return (attr & vbDirectory) && !split->atRoot && StatFolder(folder);
+    if (IsDotEntry(name)) return (attr & vbDirectory) && !split->atRoot && StatFolder(folder);
     // A name stored in another case is listed in that case, and a listing never returns a
     // wildcard: only an entry stored exactly so can answer yes.
     if (!IsWindowsName(name)) return false;
