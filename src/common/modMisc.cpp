@@ -212,10 +212,14 @@ std::int64_t CountFilesWide(const std::string& path) {
 
 std::int16_t CountFiles(const std::string& path) { return Capped(CountFilesWide(path)); }
 
-void CountKnownFolders(const std::string& base, const std::function<void(int index, std::int16_t count)>& visit) {
+void CountKnownFoldersWide(const std::string& base, const std::function<void(int index, std::int64_t count)>& visit) {
     const std::vector<std::string> folders(FolderNames.begin() + 1, FolderNames.end());
     plat::Files().CountPlainFiles(base + "\\", folders,
-                                  [&](std::size_t i, std::int64_t count) { visit(static_cast<int>(i) + 1, Capped(count)); });
+                                  [&](std::size_t i, std::int64_t count) { visit(static_cast<int>(i) + 1, count); });
+}
+
+void CountKnownFolders(const std::string& base, const std::function<void(int index, std::int16_t count)>& visit) {
+    CountKnownFoldersWide(base, [&](int index, std::int64_t count) { visit(index, Capped(count)); });
 }
 
 double RoundTo(double value, int places) {

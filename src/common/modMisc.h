@@ -159,6 +159,8 @@ std::int64_t CountFilesWide(const std::string& path);
 // CountFiles of `base`, "\" and each known folder, in table order: visit(index, count). Each
 // folder is read once, found from its parent's read.
 void CountKnownFolders(const std::string& base, const std::function<void(int index, std::int16_t count)>& visit);
+// The same counts without the cap.
+void CountKnownFoldersWide(const std::string& base, const std::function<void(int index, std::int64_t count)>& visit);
 double RoundTo(double value, int places);
 // The text without its leading and trailing blanks.
 std::string TrimBlanks(const std::string& text);

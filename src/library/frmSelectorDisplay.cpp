@@ -135,9 +135,8 @@ void FrmSelector::ShowModSize(const std::string& modFolder) {
 
 // Files in the known folders only: Backup, Addon and other folders do not count.
 int FrmSelector::CountModFiles(const std::string& modFolder) {
-    std::size_t count = 0;
-    modMisc::ForEachKnownFolder(
-        [&](int, const std::string& known) { count += PlainFiles(modFolder + "\\" + known + "*").size(); });
+    std::int64_t count = 0;
+    modMisc::CountKnownFoldersWide(modFolder, [&](int, std::int64_t files) { count += files; });
     return static_cast<int>(count);
 }
 

@@ -38,7 +38,11 @@ std::shared_ptr<Picture> Picture::Decode(const std::string& hostPath) {
     return picture;
 }
 
-std::shared_ptr<Picture> ProgramIcon() { return Picture::Decode(":/tarvelle/Tarvelle.ico"); }
+std::shared_ptr<Picture> ProgramIcon() {
+    // Decoded once: the program and its main window both take it at start-up.
+    static const std::shared_ptr<Picture> icon = Picture::Decode(":/tarvelle/Tarvelle.ico");
+    return icon;
+}
 
 int Picture::WidthPx() const { return impl_->image.width(); }
 int Picture::HeightPx() const { return impl_->image.height(); }
