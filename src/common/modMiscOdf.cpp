@@ -44,7 +44,8 @@ int KindOfLine(std::string_view line) {
     const auto first = line.find_first_not_of(' ');
     if (first == std::string_view::npos) return 0;
     line = line.substr(first, line.find_last_not_of(' ') - first + 1);
-    if (line.size() > LongestInclude) return 0;
+    // The include word begins with a character that has no case: other lines need no folding.
+    if (line.size() > LongestInclude || line.front() != IncludeWord.front()) return 0;
     return KindOfTrimmed(plat::FoldLower(std::string(line)));
 }
 
