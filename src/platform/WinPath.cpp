@@ -1,6 +1,7 @@
 #include "platform/WinPath.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace plat {
@@ -79,7 +80,15 @@ std::vector<std::string> FolderChain(const std::string& path) {
 }
 
 bool IsWindowsName(std::string_view name) {
-    return !name.empty() && name.find_first_of("\\/:*?\"<>|") == std::string_view::npos && !HasControlCharacter(name);
+    // One look-up per byte: every entry of a listing passes through here.
+    static constexpr auto barred = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 0x20; ++c) table[c] = true;
+        for (char c : std::string_view("\\/:*?\"<>|")) table[static_cast<unsigned char>(c)] = true;
+        return table;
+    }();
+    return !name.empty() &&
+           std::none_of(name.begin(), name.end(), [](char c) { return barred[static_cast<unsigned char>(c)]; });
 }
 
 }  // namespace plat
