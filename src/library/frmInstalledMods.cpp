@@ -11,8 +11,12 @@ namespace {
 
 // The refresh and this window agree on what counts as installed: the entry must be stored
 // exactly as "Backup" (install and uninstall are more lenient about the case).
-bool HoldsBackup(const std::string& modPath) {
-    return plat::Files().ListsAsWritten(modMisc::Main().ModsFolder() + "\\" + modPath + "\\" + modMisc::BackupFolder);
+std::vector<bool> HoldBackups(const forms::ListControl& mods) {
+    std::vector<std::string> backups;
+    for (int i = 0; !mods.List(i).empty(); ++i)
+        backups.push_back(modMisc::Main().ModsFolder() + "\\" + modMisc::ModPathOrEmpty(mods, i) + "\\" +
+                          modMisc::BackupFolder);
+    return plat::Files().ListAsWritten(backups);
 }
 
 }  // namespace
@@ -22,8 +26,9 @@ FrmInstalledMods::FrmInstalledMods()
 
 void FrmInstalledMods::ListInstalledOf(const forms::ListControl& mods) {
     lstCurrentMods.Clear();
-    for (int i = 0; !mods.List(i).empty(); ++i)
-        if (HoldsBackup(modMisc::ModPathOrEmpty(mods, i))) lstCurrentMods.AddItem(mods.List(i));
+    const std::vector<bool> installed = HoldBackups(mods);
+    for (int i = 0; i < static_cast<int>(installed.size()); ++i)
+        if (installed[i]) lstCurrentMods.AddItem(mods.List(i));
     if (lstCurrentMods.ListCount() == 0) lstCurrentMods.AddItem(modMisc::NoModsRow);
 }
 

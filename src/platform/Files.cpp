@@ -121,21 +121,29 @@ Entries ListableEntries(const std::string& folder, const struct stat& st) {
     return entries;
 }
 
+// The first entry of the same upper-case form as `name` that fits; entries of one folded form
+// sit together in name order.
+template <class Fits>
+const FolderEntry* FirstFolded(const std::vector<FolderEntry>& entries, const std::string& name, Fits fits) {
+    const std::string folded = FoldUpper(name);
+    auto it = std::lower_bound(entries.begin(), entries.end(), folded,
+                               [](const FolderEntry& e, const std::string& key) { return FoldUpper(e.name) < key; });
+    for (; it != entries.end() && FoldUpper(it->name) == folded; ++it)
+        if (fits(*it)) return &*it;
+    return nullptr;
+}
+
 // What StoredName finds, taken from the folder's listing instead of a fresh read: a lookup
 // that misses ("Backup", "Addon") in every mod folder would otherwise read each folder again.
-// Entries of one folded form sit together in name order, so the first of the right length is
-// the smallest stored name.
 std::optional<std::string> ListedStoredName(const std::string& folder, const std::string& name) {
     if (!IsWindowsName(name)) return StoredName(folder, name);  // a listing holds no such name
     const auto st = StatFolder(folder);
     if (!st) return std::nullopt;
+    // The first of the right length is the smallest stored name.
     const Entries entries = ListableEntries(folder, *st);
-    const std::string folded = FoldUpper(name);
-    auto it = std::lower_bound(entries->begin(), entries->end(), folded,
-                               [](const FolderEntry& e, const std::string& key) { return FoldUpper(e.name) < key; });
-    for (; it != entries->end() && FoldUpper(it->name) == folded; ++it)
-        if (it->name.size() == name.size()) return it->name;
-    return std::nullopt;
+    const auto* entry =
+        FirstFolded(*entries, name, [&](const FolderEntry& e) { return e.name.size() == name.size(); });
+    return entry ? std::optional(entry->name) : std::nullopt;
 }
 
 bool SameEntry(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -268,6 +276,42 @@ bool FileSystem::ListsAsWritten(const std::string& path, int attr) const {
     if (!IsWindowsName(name)) return false;
     const std::string entry = Join(folder, name);
     return LStat(entry) && Wanted({name, KindOf(entry)}, attr);
+}
+
+std::vector<bool> FileSystem::ListAsWritten(const std::vector<std::string>& paths, int attr) const {
+    // Each parent folder is resolved and listed once; a folder that its parent's listing holds
+    // as written needs no lookup of its own.
+    struct Parent {
+        std::string host;
+        Entries entries;
+    };
+    std::unordered_map<std::string, Parent> parents;
+    std::vector<bool> listed;
+    listed.reserve(paths.size());
+    for (const std::string& path : paths) {
+        const auto split = SplitPattern(path);
+        std::optional<ListingPattern> folder;
+        if (split && !split->atRoot && IsWindowsName(split->name) && !IsDotEntry(split->name) &&
+            split->folder.size() > 1 && (split->folder.back() == '\\' || split->folder.back() == '/'))
+            folder = SplitPattern(split->folder.substr(0, split->folder.size() - 1));
+        const Parent* parent = nullptr;
+        const FolderEntry* held = nullptr;
+        if (folder && IsWindowsName(folder->name)) {
+            auto [it, added] = parents.try_emplace(folder->folder);
+            if (added)
+                if (auto [host, st] = ResolveFolder(folder->folder); st) it->second = {host, ListableEntries(host, *st)};
+            parent = &it->second;
+            if (parent->entries)
+                held = FirstFolded(*parent->entries, folder->name, [&](const FolderEntry& e) { return e.name == folder->name; });
+        }
+        if (!held || held->kind != EntryKind::Folder) {
+            listed.push_back(ListsAsWritten(path, attr));
+            continue;
+        }
+        const std::string entry = Join(Join(parent->host, held->name), split->name);
+        listed.push_back(LStat(entry) && Wanted({split->name, KindOf(entry)}, attr));
+    }
+    return listed;
 }
 
 std::vector<std::string> FileSystem::ListFolders(const std::string& folder) const {

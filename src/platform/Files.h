@@ -60,6 +60,8 @@ public:
     // as written, as a comparison of the first name listed would say; without reading the
     // folder, which the listing needs to find the name in another case.
     bool ListsAsWritten(const std::string& path, int attr = vbDirectory) const;
+    // ListsAsWritten of each path; folders that share a parent cost one lookup together.
+    std::vector<bool> ListAsWritten(const std::vector<std::string>& paths, int attr = vbDirectory) const;
     // The sub-folders of a folder (links to folders too), as a listing with vbDirectory returns
     // them, without "." and ".." and the plain files.
     std::vector<std::string> ListFolders(const std::string& folder) const;

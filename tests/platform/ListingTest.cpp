@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "TempTree.h"
 
@@ -103,9 +104,17 @@ TEST_F(Listing, ExactNameGivesTheStoredName) {
     EXPECT_EQ(fs.List("C:\\mods\\nothing.txt"), Names{});
 }
 
-// One lookup answers as the comparison with the listing's first name does.
+// One lookup answers as the comparison with the listing's first name does, and so do the
+// lookups of many names at once, which take their folders from the parents' listings.
 TEST_F(Listing, ListsAsWrittenAgreesWithTheFirstNameListed) {
+    tree.File("mods/alpha/inside.txt");
     const struct { const char* path; int attr; bool listed; } cases[] = {
+        {"C:\\mods\\alpha\\inside.txt", vbNormal, true},
+        {"C:\\MODS\\ALPHA\\inside.txt", vbNormal, true},   // folders in another case
+        {"C:\\mods\\linked\\inside.txt", vbNormal, true},  // through a link to a folder
+        {"C:\\mods\\alpha\\INSIDE.txt", vbNormal, false},
+        {"C:\\mods\\_notes\\inside.txt", vbNormal, false},  // a file is no folder
+        {"C:\\mods\\alpha\\.", vbDirectory, true},
         {"C:\\mods\\alpha", vbDirectory, true},
         {"C:\\MODS\\alpha", vbDirectory, true},       // the folder in another case
         {"C:\\mods\\ALPHA", vbDirectory, false},      // listed, but as "alpha"
@@ -134,6 +143,12 @@ TEST_F(Listing, ListsAsWrittenAgreesWithTheFirstNameListed) {
         EXPECT_EQ(first, c.listed) << path << " (the listing)";
         EXPECT_EQ(fs.ListsAsWritten(path, c.attr), c.listed) << path;
     }
+    std::map<int, std::pair<Names, std::vector<bool>>> byAttr;
+    for (const auto& c : cases) {
+        byAttr[c.attr].first.push_back(c.path);
+        byAttr[c.attr].second.push_back(c.listed);
+    }
+    for (const auto& [attr, batch] : byAttr) EXPECT_EQ(fs.ListAsWritten(batch.first, attr), batch.second) << attr;
 }
 
 TEST_F(Listing, NamesWindowsCannotHoldAreNeverReturned) {
