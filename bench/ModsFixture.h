@@ -5,9 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
@@ -19,6 +16,7 @@
 #include "forms/Forms.h"
 #include "library/Program.h"
 #include "support/Sandbox.h"
+#include "BenchSupport.h"
 
 extern char** environ;
 
@@ -66,20 +64,11 @@ inline ModsFolder& Fixture(int mods) {
 
 // `find <folder> -maxdepth 3 -type d`, its output thrown away, once per iteration.
 inline void RunFind(benchmark::State& state, const std::string& folder) {
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    const char* argv[] = {"find", folder.c_str(), "-maxdepth", "3", "-type", "d", nullptr};
-    for (auto _ : state) {
-        pid_t pid = 0;
-        int status = 0;
-        if (posix_spawnp(&pid, "find", &quiet, nullptr, const_cast<char**>(argv), environ) != 0 ||
-            waitpid(pid, &status, 0) != pid) {
+    for (auto _ : state)
+        if (!RunProgram({"find", folder, "-maxdepth", "3", "-type", "d"})) {
             state.SkipWithError("find did not run");
             break;
         }
-    }
-    posix_spawn_file_actions_destroy(&quiet);
 }
 
 inline void BM_Find(benchmark::State& state) { RunFind(state, Fixture(static_cast<int>(state.range(0))).sandbox.modsHost); }

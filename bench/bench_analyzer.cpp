@@ -9,11 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -27,6 +24,7 @@
 #include "library/Program.h"
 #include "library/frmSelector.h"
 #include "support/Sandbox.h"
+#include "BenchSupport.h"
 
 extern char** environ;
 
@@ -86,20 +84,9 @@ Fixture& Data() {
     return data;
 }
 
-// Runs a program from an argument list and waits for it. Its output goes to a file: writing
-// to /dev/null lets grep stop at the first line.
-void Run(const std::vector<std::string>& args) {
-    const std::string out = Data().sandbox.root + "/tool-output.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, nullptr, 0);
-    posix_spawn_file_actions_destroy(&actions);
-}
+// Runs a program and waits for it. Its output goes to a file: writing to /dev/null lets grep
+// stop at the first line.
+void Run(const std::vector<std::string>& args) { bench::RunProgram(args, Data().sandbox.root + "/tool-output.txt"); }
 
 void BM_SetUpFolders(benchmark::State& state) {
     Data();

@@ -22,6 +22,7 @@
 #include "library/Program.h"
 #include "library/frmSelector.h"
 #include "support/Sandbox.h"
+#include "BenchSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -47,13 +48,7 @@ public:
     }
 
     // A fresh run of the tool with the big mod selected; starting it is not timed.
-    library::FrmSelector& Tool() {
-        library::NewRun();
-        forms::App().SetBackend(&sb.backend);
-        library::Start();
-        library::frmSelector().lstMods.SetText(ModName);
-        return library::frmSelector();
-    }
+    library::FrmSelector& Tool() { return bench::StartWithModSelected(sb, ModName); }
     std::function<void()> ReadyToInstall() {
         auto& tool = Tool();
         sb.backend.Answer(forms::vbYes, "Do you want to install it?");

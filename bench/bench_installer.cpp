@@ -5,8 +5,6 @@
 //   build/<type>/bench/bench_installer [--benchmark_repetitions=N]
 
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +20,7 @@
 #include "installer/frmInstaller.h"
 #include "library/Program.h"
 #include "support/Sandbox.h"
+#include "BenchSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -63,25 +62,11 @@ public:
         return w;
     }
 
-    static void Run(std::vector<std::string> args) {
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::fflush(stdout);   // the child must not write out what the parent has not yet
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (std::freopen("/dev/null", "w", stdout)) execvp(argv[0], argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::fprintf(stderr, "%s failed\n", argv[0]);
-    }
     void FindAndCat() const {
-        Run({"find", root, "-maxdepth", "1", "-type", "f"});
+        bench::RunProgram({"find", root, "-maxdepth", "1", "-type", "f"});
         std::vector<std::string> cat = {"cat"};
         cat.insert(cat.end(), odfs.begin(), odfs.end());
-        Run(cat);
+        bench::RunProgram(cat);
     }
 
     testsupport::Sandbox sb;

@@ -6,8 +6,6 @@
 //   build/<type>/bench/bench_odfchecker [--benchmark_repetitions=N]
 
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -22,6 +20,7 @@
 #include "library/Program.h"
 #include "library/frmSelector.h"
 #include "support/Sandbox.h"
+#include "BenchSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -83,28 +82,15 @@ public:
         return checker;
     }
 
-    static void Spawn(std::vector<std::string> args, bool quiet) {
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (quiet) std::freopen("/dev/null", "w", stdout);
-            execvp(argv[0], argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }
     void Grep() const {
         std::vector<std::string> args{"grep", "-c", "\""};
         args.insert(args.end(), paths.begin(), paths.end());
-        Spawn(args, true);
+        bench::RunProgram(args);
     }
     void CpMv() const {
         std::vector<std::string> args{"sh", "-c", R"(for f; do cp "$f" "$f.tmp" && mv "$f.tmp" "$f"; done)", "sh"};
         args.insert(args.end(), paths.begin(), paths.end());
-        Spawn(args, false);
+        bench::RunProgram(args, "");
     }
 
     testsupport::Sandbox sb;

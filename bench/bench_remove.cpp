@@ -6,9 +6,6 @@
 //   build/<type>/bench/bench_remove [--benchmark_repetitions=N]
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +19,7 @@
 #include "library/Program.h"
 #include "library/frmSelector.h"
 #include "support/Sandbox.h"
+#include "BenchSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -31,23 +29,6 @@ const char* const ModName = "Big";
 
 using Clock = std::chrono::steady_clock;
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-// Runs a program with its arguments, stdin from /dev/null (rm asks nothing then).
-void Run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = ::open("/dev/null", O_RDONLY);
-        if (null >= 0) ::dup2(null, 0);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::fprintf(stderr, "%s failed\n", argv[0]);
-}
 
 class World {
 public:
@@ -70,15 +51,9 @@ public:
         put("Addon/Two/", 500);
     }
 
-    void CopyModelTo(const std::string& host) { Run({"cp", "-a", model, host}); }
+    void CopyModelTo(const std::string& host) { bench::RunProgram({"cp", "-a", model, host}); }
 
-    library::FrmSelector& Tool() {
-        library::NewRun();
-        forms::App().SetBackend(&sb.backend);
-        library::Start();
-        library::frmSelector().lstMods.SetText(ModName);
-        return library::frmSelector();
-    }
+    library::FrmSelector& Tool() { return bench::StartWithModSelected(sb, ModName); }
 
     testsupport::Sandbox sb;
     std::string model;
@@ -120,7 +95,7 @@ double RmCopy(World& w) {
     w.CopyModelTo(copy);
     ::sync();
     const auto start = Clock::now();
-    Run({"rm", "-r", copy});
+    bench::RunProgram({"rm", "-r", copy});
     return Since(start);
 }
 
