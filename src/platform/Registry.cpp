@@ -71,7 +71,7 @@ char32_t SimpleEscape(char c) {
 
 // Reads an escaped text from `line` at `pos` up to the unescaped `end` character and moves
 // `pos` past it. Nullopt when the line ends first.
-std::optional<std::string> ReadEscaped(const std::string& line, std::size_t& pos, char end) {
+std::optional<std::string> ReadEscaped(std::string_view line, std::size_t& pos, char end) {
     Utf16Text text;
     while (pos < line.size()) {
         const char c = line[pos++];
@@ -99,6 +99,7 @@ std::optional<std::string> ReadEscaped(const std::string& line, std::size_t& pos
 // "\\A\\\\B\\" -> "A\\B": single separators, none at either end.
 std::string Tidy(const std::string& key) {
     std::string out;
+    out.reserve(key.size());
     for (char c : key) {
         if (c == '\\' && (out.empty() || out.back() == '\\')) continue;
         out += c;
@@ -154,22 +155,59 @@ std::optional<std::pair<std::string, std::optional<std::string>>> ParseValue(con
     return std::pair{std::move(*name), std::move(text)};
 }
 
+// The tidied key of a key line that escapes nothing but its separators, as most do, read in
+// one pass; nullopt for any other line.
+std::optional<std::string> PlainKey(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    for (std::size_t pos = 1; pos < line.size(); ++pos) {
+        const char c = line[pos];
+        if (c == ']') {
+            if (!out.empty() && out.back() == '\\') out.pop_back();
+            return out;
+        }
+        if (c == '\\') {
+            if (pos + 1 >= line.size() || line[pos + 1] != '\\') return std::nullopt;
+            ++pos;
+            if (out.empty() || out.back() == '\\') continue;
+        }
+        out += c;
+    }
+    return std::nullopt;
+}
+
+// The lookup whose key a key line opens, or none. A prefix holds thousands of keys: the fold,
+// which keeps a text's length, is made only for keys of a length sought.
+ValueLookup* Opened(std::string_view line, std::vector<ValueLookup>& lookups) {
+    auto tidy = PlainKey(line);
+    if (!tidy) {
+        std::size_t pos = 1;
+        const auto key = ReadEscaped(line, pos, ']');
+        if (!key) return nullptr;
+        tidy = Tidy(*key);
+    }
+    std::string folded;
+    for (auto& l : lookups) {
+        if (l.key.size() != tidy->size()) continue;
+        if (folded.empty()) folded = FoldUpper(*tidy);
+        if (folded == l.key) return &l;
+    }
+    return nullptr;
+}
+
 void Scan(const std::string& content, const std::string& valueName, std::vector<ValueLookup>& lookups) {
     const std::string foldedValue = FoldUpper(valueName);
     ValueLookup* current = nullptr;
     const auto lines = SplitLfLines(content);
     for (std::size_t next = 0; next < lines.size();) {
-        std::string line(lines[next++]);
-        if (line.empty()) continue;
+        const std::string_view first = lines[next++];
+        if (first.empty()) continue;
 
-        if (line[0] == '[') {
-            std::size_t pos = 1;
-            auto key = ReadEscaped(line, pos, ']');
-            current = nullptr;
-            for (auto& l : lookups)
-                if (key && KeyForm(*key) == l.key) current = &l;
+        if (first[0] == '[') {
+            current = Opened(first, lookups);
             if (current) current->keyFound = true;
-        } else if (line[0] == '"' && current && !current->present) {
+        } else if (first[0] == '"' && current && !current->present) {
+            std::string line(first);
             // Hex data goes on over lines ending in a backslash.
             while (!line.empty() && line.back() == '\\' && next < lines.size()) {
                 line.pop_back();

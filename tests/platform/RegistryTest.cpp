@@ -42,6 +42,31 @@ TEST_F(RegistryFile, ReadsPlainTextValuesWithEscapesInAnyCase) {
     EXPECT_EQ(reg.ReadString("Software\\Kelbrix", "INSTALLPATH"), std::nullopt);
 }
 
+// However a key line spells the key (separators doubled or at the ends, other case, escaped
+// letters), it opens the key sought; a line that names another key or breaks off does not.
+TEST_F(RegistryFile, AKeyLineOpensTheKeyItNamesHoweverItIsSpelt) {
+    struct Case {
+        const char* keyLine;
+        const char* sought;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"[Software\\\\Kelbrix\\\\Orvanth Corvane\\\\v1.0]", GameKey, true},
+        {"[\\\\Software\\\\\\\\Kelbrix\\\\Orvanth Corvane\\\\v1.0\\\\] 1", GameKey, true},
+        {"[SOFTWARE\\\\KELBRIX\\\\ORVANTH CORVANE\\\\V1.0] 1", GameKey, true},
+        {"[Software\\\\Kelbrix\\\\Orvanth Corvan\\x65\\\\v1.0] 1", GameKey, true},
+        {"[Software\\\\Kelbrix\\\\Orvanth Corvane\\\\v1.0\\\\] 1", "\\Software\\Kelbrix\\\\Orvanth Corvane\\v1.0\\", true},
+        {"[software\\\\\xC3\xA9" "diteur] 1", "Software\\\xC3\x89" "DITEUR", true},
+        {"[Software\\\\Kelbrix\\\\Orvanth Corvane\\\\v1.01] 1", GameKey, false},
+        {"[Software\\\\Kelbrix\\\\Orvanth Corvane] 1", GameKey, false},
+        {"[Software\\\\Kelbrix\\\\Orvanth Corvane\\\\v1.0", GameKey, false},
+    };
+    for (const auto& c : cases) {
+        auto reg = Write("win32", std::string(c.keyLine) + "\n\"INSTALLPATH\"=\"found\"\n");
+        EXPECT_EQ(reg.ReadString(c.sought, "INSTALLPATH").has_value(), c.opens) << c.keyLine;
+    }
+}
+
 // Wine writes a plain text holding odd characters as hex(1): UTF-16LE, with or without the NUL.
 TEST_F(RegistryFile, Hex1ValuesReadAsTheirText) {
     auto reg = Write("win32",
