@@ -37,9 +37,10 @@ public:
     double TotalFilesA = 0;            // running count of the game's files while counting
     std::string folder;                // the folder of the last mod measured
     double SizeBeingFormatted = 0;
-    // Uninstall's and removal's file table: game-relative paths, [1..10000].
+    // Uninstall's and removal's file table: game-relative paths, [1..10000]. It grows as far
+    // as a mod needs; a run that uninstalls nothing keeps no table.
     static constexpr int ModFileListSize = 10000;
-    std::vector<std::string> ModFileList = std::vector<std::string>(ModFileListSize + 1);
+    std::vector<std::string> ModFileList;
     int ModFileCount = 0;
 
     // ---- Public procedures ----------------------------------------------------------------

@@ -363,6 +363,7 @@ void FrmSelector::UninstallSelectedMod() {
 // The table holds the first 10000 files; files past them are neither deleted nor unbacked.
 void FrmSelector::FillModFileList(const std::vector<ModFile>& files) {
     ModFileCount = static_cast<int>(std::min<std::size_t>(files.size(), ModFileListSize));
+    if (ModFileList.size() <= static_cast<std::size_t>(ModFileCount)) ModFileList.resize(ModFileCount + 1);
     for (int j = 1; j <= ModFileCount; ++j) ModFileList[j] = Entry(files[j - 1].entry) + files[j - 1].name;
 }
 
