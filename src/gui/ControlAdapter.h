@@ -34,6 +34,9 @@ public:
     // are drawn on the form itself, so both lie beneath the rest.
     enum Layer { Frames, Labels, Others };
     virtual Layer Stacking() const { return Others; }
+    // Whether the control works while its window is not drawn (a running timer): windows are
+    // otherwise made only when first shown, such a control's at once.
+    virtual bool WorksUnseen(const forms::Control&) const { return false; }
 };
 
 // The adapter of a control's kind; null for a kind no adapter is registered for.

@@ -158,4 +158,13 @@ void CatchUp(Form& f) {
         if (Obj(*c)) CatchUp(*c);
 }
 
+bool WorksUnseen(const Control& c) {
+    const ControlAdapter* adapter = AdapterOf(c);
+    return adapter && adapter->WorksUnseen(c);
+}
+
+bool WorksUnseen(const Form& f) {
+    return std::ranges::any_of(f.Controls(), [](const Control* c) { return WorksUnseen(*c); });
+}
+
 }  // namespace gui

@@ -25,6 +25,9 @@ void SyncRows(forms::Control& c, forms::RowChange change);
 // (the control or its whole form shown).
 void CatchUp(forms::Control& c);
 void CatchUp(forms::Form& f);
+// Whether the control (or any control of the form) works while its form is not drawn.
+bool WorksUnseen(const forms::Control& c);
+bool WorksUnseen(const forms::Form& f);
 
 // Menus: builds the form's menus into the bar and attaches each menu's action to it.
 void BuildMenus(FormWindow& window, QMenuBar& bar);

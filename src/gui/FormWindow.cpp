@@ -69,6 +69,10 @@ FormWindow::FormWindow(forms::Form& form) : QWidget(nullptr, kFlags), form_(form
     StackControls(form_);
     SyncMenuBar();
     SyncForm();
+    // A window made after its form's load: the control that code gave the focus to gets it
+    // when the window is shown.
+    if (forms::Control* focused = form_.Focused())
+        if (auto* w = qobject_cast<QWidget*>(ObjectOf(*focused))) w->setFocus(Qt::OtherFocusReason);
 }
 
 FormWindow::~FormWindow() {

@@ -126,18 +126,29 @@ int QtBackend::Exec() {
 
 FormWindow* QtBackend::WindowOf(const Form& f) { return gui::WindowOf(f); }
 
+// A form's window and widgets are made when it is first shown, or when something needs them
+// sooner; until then the model alone holds the form's state, and the window made later copies
+// all of it. Loading a form hidden (asking a window's Visible loads it) then costs no widgets.
 void QtBackend::FormLoaded(Form& f) {
-    if (!WindowOf(f)) new FormWindow(f);   // it attaches itself to the form
+    if (WorksUnseen(f)) Made(f);
+}
+
+FormWindow* QtBackend::Made(Form& f) {
+    if (FormWindow* window = WindowOf(f)) return window;
+    if (!f.IsLoaded()) return nullptr;
+    auto* window = new FormWindow(f);   // it attaches itself to the form
+    if (const long locked = App().LockedWindow(); locked != 0 && App().FormOf(locked) == &f) LockUpdates(&f);
+    return window;
 }
 
 void QtBackend::FormUnloaded(Form& f) {
-    FormWindow* window = WindowOf(f);
-    if (!window) return;
-    Detach(f);
-    if (locked_ == window) locked_ = nullptr;
-    window->Retire();
-    retired_.emplace_back(window);
-    if (UserActionsRunning() == 0) QTimer::singleShot(0, app_.get(), [this] { BuryWindows(); });
+    if (FormWindow* window = WindowOf(f)) {
+        Detach(f);
+        if (locked_ == window) locked_ = nullptr;
+        window->Retire();
+        retired_.emplace_back(window);
+        if (UserActionsRunning() == 0) QTimer::singleShot(0, app_.get(), [this] { BuryWindows(); });
+    }
     LeaveModalLoop(f);
     QuitWhenNoFormLeft();
 }
@@ -157,8 +168,9 @@ void QtBackend::QuitWhenNoFormLeft() {
 }
 
 void QtBackend::FormChanged(Form& f, Prop p) {
-    FormWindow* window = WindowOf(f);
-    if (!window) return;
+    const bool shown = p == Prop::Visible && f.Visible();
+    FormWindow* window = shown ? Made(f) : WindowOf(f);
+    if (!window) return;   // not made yet: it copies the form when it is
     FromModel copying;
     switch (p) {
         case Prop::Visible:
@@ -174,6 +186,7 @@ void QtBackend::FormChanged(Form& f, Prop p) {
 }
 
 void QtBackend::ControlChanged(Control& c, Prop p) {
+    if (!WindowOf(c.form()) && WorksUnseen(c)) Made(c.form());   // made with the control's state
     if (!ObjectOf(c)) return;
     FromModel copying;
     SyncControl(c, p);
@@ -206,10 +219,10 @@ void QtBackend::LeaveModalLoop(Form& f) {
     if (auto it = modalLoops_.find(&f); it != modalLoops_.end()) it->second->quit();
 }
 
-QWidget* QtBackend::DialogParent() const {
+QWidget* QtBackend::DialogParent() {
     if (QWidget* active = QApplication::activeWindow()) return active;
     Form* form = App().ActiveForm();
-    return form ? WindowOf(*form) : nullptr;
+    return form ? Made(*form) : nullptr;
 }
 
 MsgBoxResult QtBackend::MsgBox(const std::string& text, int style, const std::string& title) {
@@ -255,6 +268,7 @@ std::string QtBackend::OpenFileDialog(const std::string& title, const std::strin
 }
 
 void QtBackend::PopupMenu(Menu& menu, Menu* defaultItem) {
+    Made(menu.form());   // a hidden window's menus pop up too
     QPointer<QMenu> popup = MenuOf(menu);
     if (!popup) return;
     popup->setDefaultAction(defaultItem ? ActionOf(*defaultItem) : nullptr);   // drawn bold
@@ -302,6 +316,7 @@ Twips QtBackend::ScreenHeight() {
 
 int QtBackend::ListRowAt(const ListControl& list, Twips y) {
     // The rows as drawn: their real height, from the first visible one.
+    Made(list.form());
     auto* view = qobject_cast<QListWidget*>(ObjectOf(list));
     if (!view || y < 0) return -1;
     const QModelIndex row = view->indexAt(QPoint(1, y / forms::TwipsPerPixel));

@@ -36,7 +36,8 @@ public:
     // The icon of every window that is given none of its own.
     void SetDefaultIcon(const plat::Picture* icon);
 
-    // The window of a loaded form, null when it is not loaded (tests look at widgets).
+    // The window of a loaded form, null when it is not loaded or not made yet (tests look at
+    // widgets).
     static FormWindow* WindowOf(const forms::Form& f);
 
     void FormLoaded(forms::Form& f) override;
@@ -61,10 +62,12 @@ public:
     int ListRowAt(const forms::ListControl& list, forms::Twips y) override;
 
 private:
+    // The window of a loaded form, made now when it was not (null for a form not loaded).
+    FormWindow* Made(forms::Form& f);
     void LeaveModalLoop(forms::Form& f);
     void BuryWindows();
     void QuitWhenNoFormLeft();
-    QWidget* DialogParent() const;
+    QWidget* DialogParent();
 
     std::unique_ptr<QApplication> app_;
     std::unique_ptr<PaintHold> paintHold_;

@@ -25,6 +25,10 @@ protected:
         if (running && !t.isActive()) t.start();
         if (!running && t.isActive()) t.stop();
     }
+    bool WorksUnseen(const forms::Control& c) const override {
+        const auto& t = static_cast<const forms::Timer&>(c);
+        return t.Enabled() && t.Interval() > 0;
+    }
 };
 
 const Registered<forms::Timer, TimerAdapter> registered;

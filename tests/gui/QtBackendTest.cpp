@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,8 +26,10 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,12 +42,16 @@
 #include "gui/FormWindow.h"
 #include "gui/Handle.h"
 #include "gui/QtBackend.h"
+#include "inspect/frmAnalyzer.h"
 #include "library/Program.h"
 #include "library/frmAbout.h"
 #include "library/frmChanges.h"
+#include "library/frmEditModInfo.h"
+#include "library/frmInstalledMods.h"
 #include "library/frmOptions.h"
 #include "library/frmReadme.h"
 #include "library/frmSelector.h"
+#include "support/HostFiles.h"
 #include "support/Sandbox.h"
 
 // Qt's own hook for test key presses (QtTest's key clicks use it): the focused widget may
@@ -709,6 +716,134 @@ TEST_F(QtBackendTest, LinkLabelsLookLikeLinksAndLabelsTakeClicks) {
     links.Unload();
 }
 
+// A form loaded hidden (asking its Visible loads it) gets its window when first shown: the
+// window shows what the model got in the meantime, and copying it raises no event.
+TEST(QtHiddenFormTest, AWindowMadeAtItsFirstShowShowsWhatTheModelGotMeanwhile) {
+    testsupport::Sandbox sandbox;
+    App().SetBackend(QtEnvironment::backend.get());
+    TestForm form;
+    ASSERT_FALSE(form.Visible());
+    EXPECT_EQ(gui::QtBackend::WindowOf(form), nullptr) << "no widgets while hidden";
+
+    form.SetCaption("Changed while hidden");
+    form.Move(600, 450, form.Width() + 300, form.Height());
+    FillLikeTheDetector(form.lstItems, 40);
+    form.lstItems.SetListIndex(7);
+    form.lstItems.SetTopIndex(5);
+    form.cboKind.AddItem("Kind B");
+    form.cboKind.AddItem("Kind A");
+    form.cboKind.SetListIndex(1);
+    form.txtName.SetText("typed by code");
+    form.txtName.SetFocus();
+    form.chkOn.SetValue(1);
+    form.sldLevel.SetValue(40);
+    form.cmdStop.SetEnabled(false);
+    form.cmdGo.SetCaption("&Run");
+    form.lblHint.SetVisible(false);
+    form.menuTicked.SetChecked(false);
+    form.menuSecret.SetVisible(true);
+    ASSERT_TRUE(App().LockWindowUpdate(form.hWnd()));
+    const std::vector<int> clicks = form.clicks;
+    const auto events = std::make_tuple(form.textChanges, form.checkClicks, form.sliderChanges, form.goClicks);
+    EXPECT_EQ(clicks, std::vector<int>{7});
+
+    form.Show();
+    QCoreApplication::processEvents();
+    gui::FormWindow* window = gui::QtBackend::WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Changed while hidden");
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(40, 30));
+    EXPECT_EQ(window->client()->width(), 320);
+    auto* list = WidgetOf<QListWidget>(form.lstItems);
+    EXPECT_EQ(WidgetRows(list), ModelRows(form.lstItems));
+    EXPECT_EQ(list->currentRow(), 7);
+    EXPECT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->verticalScrollBar()->value(), 5);
+    auto* combo = WidgetOf<QComboBox>(form.cboKind);
+    EXPECT_EQ(WidgetRows(combo), ModelRows(form.cboKind));
+    EXPECT_EQ(combo->currentText(), "Kind B");
+    auto* name = WidgetOf<QLineEdit>(form.txtName);
+    EXPECT_EQ(name->text(), "typed by code");
+    EXPECT_EQ(window->focusWidget(), name);
+    EXPECT_TRUE(WidgetOf<QCheckBox>(form.chkOn)->isChecked());
+    EXPECT_EQ(WidgetOf<QSlider>(form.sldLevel)->value(), 40);
+    EXPECT_FALSE(WidgetOf<QPushButton>(form.cmdStop)->isEnabled());
+    EXPECT_EQ(WidgetOf<QPushButton>(form.cmdGo)->text(), "&Run");
+    EXPECT_TRUE(WidgetOf<QLabel>(form.lblHint)->isHidden());
+    EXPECT_FALSE(gui::ActionOf(form.menuTicked)->isChecked());
+    EXPECT_TRUE(gui::ActionOf(form.menuSecret)->isVisible());
+    EXPECT_FALSE(window->updatesEnabled()) << "the update lock taken while hidden holds";
+    App().LockWindowUpdate(0);
+    EXPECT_TRUE(window->updatesEnabled());
+
+    EXPECT_EQ(form.clicks, clicks) << "showing the selection is no click";
+    EXPECT_EQ(std::make_tuple(form.textChanges, form.checkClicks, form.sliderChanges, form.goClicks), events);
+    form.Unload();
+    QCoreApplication::processEvents();
+}
+
+TEST(QtHiddenFormTest, AWindowNeverShownUnloadsAndComesBackFromItsDesign) {
+    testsupport::Sandbox sandbox;
+    App().SetBackend(QtEnvironment::backend.get());
+    TestForm form;
+    const auto windows = QApplication::topLevelWidgets().size();
+    form.Load();
+    form.SetCaption("Never shown");
+    FillLikeTheDetector(form.lstItems, 3);
+    form.lstItems.SetListIndex(2);
+    form.SetLayered(true);
+    form.SetOpacity(0);
+    form.Refresh();
+    form.lstItems.Refresh();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+    EXPECT_TRUE(form.Unload());
+    EXPECT_FALSE(form.IsLoaded());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+
+    form.Show();
+    QCoreApplication::processEvents();
+    gui::FormWindow* window = gui::QtBackend::WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Test window");
+    EXPECT_DOUBLE_EQ(window->windowOpacity(), 1.0);
+    EXPECT_EQ(WidgetRows(WidgetOf<QListWidget>(form.lstItems)), QStringList({"Alpha", "Beta", "Gamma"}));
+    form.Unload();
+    QCoreApplication::processEvents();
+}
+
+// A timer works while its window is hidden, so its form's window cannot wait for a show.
+class TimerForm : public Form {
+public:
+    explicit TimerForm(bool running)
+        : Form("frmTimer", Design().Caption("Timer").At(0, 0, 1500, 1500)),
+          timTick{*this, "timTick", running ? Design().Interval(1) : Design().Interval(1).Disabled()} {
+        timTick.onTimer = [this] { ++ticks; };
+    }
+    Timer timTick;
+    int ticks = 0;
+};
+
+TEST(QtHiddenFormTest, TheTimersOfAHiddenFormTick) {
+    App().SetBackend(QtEnvironment::backend.get());
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running ? "running from its design" : "started after the load");
+        TimerForm form(running);
+        form.Load();
+        if (!running) form.timTick.SetEnabled(true);
+        QElapsedTimer clock;
+        clock.start();
+        while (form.ticks < 2 && clock.elapsed() < 5000) {
+            QThread::msleep(2);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_GE(form.ticks, 2);
+        EXPECT_FALSE(form.Visible());
+        form.Unload();
+        QCoreApplication::processEvents();
+    }
+}
+
 // The whole tool on Qt: the options, help, About and Changes windows open as real windows
 // with the tool's icon.
 TEST(QtToolWindowsTest, OptionsHelpAboutAndChangesOpen) {
@@ -731,6 +866,48 @@ TEST(QtToolWindowsTest, OptionsHelpAboutAndChangesOpen) {
     EXPECT_EQ(WidgetOf<QLabel>(library::frmAbout().lblVersion), nullptr) << "unloaded";
     // The main window's own closing ends the program: its windows and those it loaded hidden
     // are taken from the screen without their closing handlers.
+    for (Form* f : App().LoadedForms()) QtEnvironment::backend->FormUnloaded(*f);
+    QCoreApplication::processEvents();
+}
+
+// The start-up loads the ModInfo editor, the analyzer and the installed-mods window hidden;
+// opened later, each shows what the start-up put into it.
+TEST(QtToolWindowsTest, TheWindowsLoadedHiddenAtStartShowTheirContentWhenOpened) {
+    testsupport::Sandbox sb;
+    for (const char* mod : {"Alpha/Backup", "Alpha/Addon/Extra/Backup", "Beta"}) testsupport::MakeDirs(sb.Mods(mod));
+    library::NewRun();
+    App().SetBackend(QtEnvironment::backend.get());
+    library::Start();
+    library::FrmSelector& main = library::frmSelector();
+    auto& editor = library::frmEditModInfo();
+    auto& analyzer = inspect::frmAnalyzer();
+    auto& installed = library::frmInstalledMods();
+    for (Form* f : std::initializer_list<Form*>{&editor, &analyzer, &installed}) {
+        ASSERT_TRUE(f->IsLoaded()) << f->Name();
+        EXPECT_EQ(gui::QtBackend::WindowOf(*f), nullptr) << f->Name() << ": no widgets while hidden";
+    }
+
+    for (Menu* item : {&main.menuModEdit, &main.menuModAnalyzeMod, &main.menuManagerCheckInstalledMods}) item->Click();
+    QCoreApplication::processEvents();
+    for (Form* f : std::initializer_list<Form*>{&editor, &analyzer, &installed}) {
+        gui::FormWindow* w = gui::QtBackend::WindowOf(*f);
+        ASSERT_NE(w, nullptr) << f->Name();
+        EXPECT_TRUE(w->isVisible()) << f->Name();
+        EXPECT_EQ(w->windowTitle(), QString::fromStdString(f->Caption())) << f->Name();
+    }
+    auto* mods = WidgetOf<QListWidget>(installed.lstCurrentMods);
+    EXPECT_EQ(WidgetRows(mods), QStringList({"Alpha", "    Extra"}));
+    EXPECT_EQ(mods->currentRow(), installed.lstCurrentMods.ListIndex());
+    EXPECT_EQ(WidgetRows(WidgetOf<QComboBox>(editor.cboMod)), ModelRows(editor.cboMod));
+    EXPECT_EQ(WidgetOf<QComboBox>(editor.cboMod)->currentIndex(), editor.cboMod.ListIndex());
+    EXPECT_EQ(WidgetOf<QLineEdit>(editor.txtAuthor)->text(), QString::fromStdString(editor.txtAuthor.Text()));
+    auto* tree = WidgetOf<QTreeWidget>(analyzer.TreeViewer);
+    ASSERT_NE(tree, nullptr);
+    int nodes = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) ++nodes;
+    EXPECT_EQ(nodes, analyzer.TreeViewer.NodeCount());
+    EXPECT_GT(nodes, 0);
+
     for (Form* f : App().LoadedForms()) QtEnvironment::backend->FormUnloaded(*f);
     QCoreApplication::processEvents();
 }
