@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "forms/Forms.h"
+#include "gui/FontSetUp.h"
 #include "gui/QtBackend.h"
 #include "library/Program.h"
 #include "platform/Platform.h"
@@ -20,6 +21,7 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
+    gui::StartFontSetUp();
     gui::QtBackend backend(argc, argv);
     auto platform = plat::Platform::FromHost();
     plat::SetHost(platform.get());
