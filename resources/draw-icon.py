@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-# Draws the tool's icon, a ringed planet, into Tarvelle.ico (32 x 32 and 16 x 16, 32-bit).
-# Run by hand when the icon changes; the build takes the .ico as it is.
+# Draws the tool's icon, a ringed planet, into Tarvelle.ico (32 x 32 and 16 x 16, 32-bit) and
+# its 32 x 32 pixels into Tarvelle.rgba (red, green, blue, alpha; rows top-down), which the
+# program decodes without any image-format plugin.
+# Run by hand when the icon changes (python3 draw-icon.py [folder]); the build takes the files
+# as they are.
 import math
 import struct
 import sys
@@ -58,5 +61,11 @@ for s, data in zip(sizes, images):
     out += struct.pack("<BBBBHHII", s, s, 0, 0, 1, 32, len(data), offset)
     offset += len(data)
 out += b"".join(images)
-with open(sys.argv[1] if len(sys.argv) > 1 else "Tarvelle.ico", "wb") as f:
+folder = sys.argv[1] if len(sys.argv) > 1 else "."
+with open(f"{folder}/Tarvelle.ico", "wb") as f:
     f.write(out)
+with open(f"{folder}/Tarvelle.rgba", "wb") as f:
+    for y in range(32):
+        for x in range(32):
+            b, g, r, a = pixel(x, y, 32)
+            f.write(struct.pack("BBBB", r, g, b, a))

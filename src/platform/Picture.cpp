@@ -1,4 +1,5 @@
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
@@ -40,8 +41,24 @@ std::shared_ptr<Picture> Picture::Decode(const std::string& hostPath) {
 
 std::shared_ptr<Picture> ProgramIcon() {
     // Decoded once: the program and its main window both take it at start-up.
-    static const std::shared_ptr<Picture> icon = Picture::Decode(":/tarvelle/Tarvelle.ico");
+    static const std::shared_ptr<Picture> icon = Picture::BuiltInIcon();
     return icon;
+}
+
+// The icon's plain pixels (red, green, blue, alpha; rows top-down) as its .ico holds them:
+// any image reader would load the image-format plugins at start-up.
+std::shared_ptr<Picture> Picture::BuiltInIcon() {
+    constexpr int side = 32;
+    QFile file(QStringLiteral(":/tarvelle/Tarvelle.rgba"));
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    const QByteArray pixels = file.readAll();
+    if (pixels.size() != side * side * 4) return nullptr;
+    const QImage plain(reinterpret_cast<const uchar*>(pixels.constData()), side, side, side * 4,
+                       QImage::Format_RGBA8888);
+    std::shared_ptr<Picture> picture(new Picture());
+    // As the icon reader gives it.
+    picture->impl_->image = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return picture;
 }
 
 int Picture::WidthPx() const { return impl_->image.width(); }

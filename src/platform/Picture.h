@@ -21,8 +21,9 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Picture();
-    // A host file or a picture built into the program.
+    // A host file.
     static std::shared_ptr<Picture> Decode(const std::string& hostPath);
+    static std::shared_ptr<Picture> BuiltInIcon();
     friend std::shared_ptr<Picture> ProgramIcon();
 };
 

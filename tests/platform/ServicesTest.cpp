@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QImageReader>
 
 #include <unistd.h>
 
@@ -79,6 +80,16 @@ TEST(Picture, TheProgramsIconIsBuiltIn) {
     auto icon = plat::ProgramIcon();
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->WidthPx(), 32);
+}
+
+TEST(Picture, TheProgramsIconIsTheDrawnIconsLargeImage) {
+    QImageReader reader(QStringLiteral(TARVELLE_ICON_FILE));
+    const QImage drawn = reader.read();
+    ASSERT_FALSE(drawn.isNull()) << reader.errorString().toStdString();
+    const QImage& icon = plat::ProgramIcon()->Image();
+    EXPECT_EQ(icon.format(), drawn.format());
+    EXPECT_EQ(icon.size(), drawn.size());
+    EXPECT_TRUE(icon == drawn) << "the built-in pixels differ from the .ico's";
 }
 
 TEST(Platform, ComposesItsServicesFromTheConfig) {
