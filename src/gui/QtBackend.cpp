@@ -22,6 +22,7 @@
 #include "gui/Convert.h"
 #include "gui/FormWindow.h"
 #include "gui/Handle.h"
+#include "gui/ToolStyle.h"
 #include "gui/UserAction.h"
 #include "platform/Platform.h"
 
@@ -94,7 +95,10 @@ struct KeyboardBack {
 }  // namespace
 
 QtBackend::QtBackend(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(MakeToolStyle());
+    // The menu bars are the windows' own (setNativeMenuBar(false)): asking for a global one
+    // first would talk to the session bus.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setFont(ToolFont());
     app_->setQuitOnLastWindowClosed(false);   // the model decides when the program ends
     SetAfterUserActions([this] {
