@@ -29,8 +29,7 @@ bool HasWildcards(const std::string& name) { return name.find_first_of("*?") != 
 
 // Everything a folder holds that a listing can return: neither "." / ".." nor a name
 // Windows could not hold.
-std::vector<FolderEntry> ReadListable(const std::string& hostFolder) {
-    auto entries = ReadFolder(hostFolder);
+std::vector<FolderEntry> Listable(std::vector<FolderEntry> entries) {
     std::erase_if(entries, [](const FolderEntry& e) { return !IsWindowsName(e.name); });
     return entries;
 }
@@ -52,6 +51,8 @@ public:
         older_.erase(old);
         return &Insert(key, std::move(entry)).value;
     }
+    // Whether anything is kept for `key`, valid or not.
+    bool Has(const std::string& key) const { return recent_.contains(key) || older_.contains(key); }
     void Keep(std::string key, const struct stat& folder, Value value) {
         if (std::time(nullptr) - folder.st_mtim.tv_sec <= 2) return;
         older_.erase(key);
@@ -108,16 +109,38 @@ std::optional<struct stat> StatFolder(const std::string& hostFolder) {
 
 using Entries = std::shared_ptr<const std::vector<FolderEntry>>;
 
-// A folder's listable entries in listing order; `st` is the folder's stat. The change detector
-// lists the same few hundred folders every second. A folder holding a link is read every time:
-// what a link points to can change while the folder does not.
-Entries ListableEntries(const std::string& folder, const struct stat& st) {
+// The listings kept. The change detector lists the same few hundred folders every second. A
+// folder holding a link is read every time: what a link points to can change while the folder
+// does not.
+FolderCache<Entries>& Listings() {
     static FolderCache<Entries> listings;
-    if (const auto* known = listings.Find(folder, st)) return *known;
-    auto entries = std::make_shared<std::vector<FolderEntry>>(ReadListable(folder));
+    return listings;
+}
+
+// Entries just read from a folder of that stat, put in listing order and kept.
+Entries Kept(const std::string& folder, const struct stat& st, std::vector<FolderEntry> read) {
+    auto entries = std::make_shared<std::vector<FolderEntry>>(Listable(std::move(read)));
     SortByFoldedName(*entries);
     if (std::none_of(entries->begin(), entries->end(), [](const FolderEntry& e) { return e.mayBeLink; }))
-        listings.Keep(folder, st, entries);
+        Listings().Keep(folder, st, entries);
+    return entries;
+}
+
+// A folder's listable entries in listing order; `st` is the folder's stat.
+Entries ListableEntries(const std::string& folder, const struct stat& st) {
+    if (const auto* known = Listings().Find(folder, st)) return *known;
+    return Kept(folder, st, ReadFolder(folder));
+}
+
+// The listing of a host folder that nothing is kept for, opened as it is named; null when
+// that names no folder.
+Entries ReadUnknown(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    Entries entries;
+    if (::fstat(fd, &st) == 0) entries = Kept(folder, st, ReadFolderAt(fd));
+    ::close(fd);
     return entries;
 }
 
@@ -144,6 +167,25 @@ std::optional<std::string> ListedStoredName(const std::string& folder, const std
     const auto* entry =
         FirstFolded(*entries, name, [&](const FolderEntry& e) { return e.name.size() == name.size(); });
     return entry ? std::optional(entry->name) : std::nullopt;
+}
+
+// The host path of the components as they are written, below a drive's host root.
+std::string AsWritten(const std::string& root, const std::vector<std::string>& parts) {
+    std::string path = root;
+    for (const auto& part : parts) path = Join(path, part);
+    return path;
+}
+
+// A path cut at its last two separators: "C:\mods\X\Backup" -> "C:\mods\", "X", "Backup".
+struct TwoLevels {
+    std::string_view parent, folder, name;
+};
+std::optional<TwoLevels> CutTwoLevels(std::string_view path) {
+    const auto last = path.find_last_of("\\/");
+    if (last == std::string_view::npos || last < 3) return std::nullopt;
+    const auto before = path.find_last_of("\\/", last - 1);
+    if (before == std::string_view::npos || before < 2) return std::nullopt;
+    return TwoLevels{path.substr(0, before + 1), path.substr(before + 1, last - before - 1), path.substr(last + 1)};
 }
 
 bool SameEntry(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -183,6 +225,11 @@ struct FileSystem::Resolved {
     std::optional<struct stat> entry;   // the entry itself (lstat), when it was looked at
 };
 
+struct FileSystem::Listing {
+    std::string host;
+    Entries entries;                    // null when it is no folder
+};
+
 struct FileSystem::HostFolder {
     std::string host;
     std::optional<struct stat> st;      // followed through a link
@@ -204,8 +251,7 @@ FileSystem::Resolved FileSystem::Resolve(const std::string& winPath) const {
     auto root = drives_.HostRoot(parsed->drive);
     if (!root) return {};
     // The usual case costs one stat: every component already has its stored case.
-    std::string exact = *root;
-    for (const auto& part : parsed->parts) exact = Join(exact, part);
+    const std::string exact = AsWritten(*root, parsed->parts);
     if (parsed->parts.empty()) return {exact, std::nullopt};
     if (auto st = LStat(exact)) return {exact, st};
     // Next most usual: a file about to be made, in a folder that has its stored case.
@@ -227,16 +273,39 @@ FileSystem::Resolved FileSystem::Resolve(const std::string& winPath) const {
     return {path, std::nullopt};
 }
 
+FileSystem::Listing FileSystem::ReadListing(const std::string& winFolder) const {
+    // A folder read for the first time is usually named in its stored case: opened as written
+    // it needs no lookup first.
+    if (auto parsed = ParseWindowsPath(winFolder))
+        if (auto root = drives_.HostRoot(parsed->drive)) {
+            std::string exact = AsWritten(*root, parsed->parts);
+            if (!Listings().Has(exact))
+                if (Entries entries = ReadUnknown(exact)) return {std::move(exact), std::move(entries)};
+        }
+    auto [host, st] = ResolveFolder(winFolder);
+    if (!st) return {};
+    Entries entries = ListableEntries(host, *st);
+    return {std::move(host), std::move(entries)};
+}
+
 std::string FileSystem::WindowsPath(const std::string& hostPath) const { return drives_.ToWindows(hostPath); }
 
 std::vector<std::string> FileSystem::List(const std::string& pattern, int attr) const {
     auto split = SplitPattern(pattern);
     if (!split) return {};
-    const auto [folder, folderStat] = ResolveFolder(split->folder);
-    if (!folderStat) return {};
-
     const std::string& namePart = split->name;
     const bool wild = HasWildcards(namePart);
+    // One entry is looked up instead of reading a folder that may hold thousands.
+    const bool one = !namePart.empty() && !wild;
+    Listing folder;
+    if (one) {
+        auto [host, st] = ResolveFolder(split->folder);
+        if (!st) return {};
+        folder.host = std::move(host);
+    } else {
+        folder = ReadListing(split->folder);
+        if (!folder.entries) return {};
+    }
     auto matches = [&](const std::string& name) {
         if (namePart.empty()) return true;
         return wild ? WildcardMatch(namePart, name) : EqualsNoCase(namePart, name);
@@ -247,19 +316,19 @@ std::vector<std::string> FileSystem::List(const std::string& pattern, int attr) 
         for (const char* dot : {".", ".."})
             if (matches(dot)) names.emplace_back(dot);
 
-    if (!namePart.empty() && !wild) {
-        // One entry: look it up instead of reading a folder that may hold thousands.
+    if (one) {
         if (IsDotEntry(namePart)) return names;
-        auto stored = LStat(Join(folder, namePart)) ? std::optional(namePart) : ListedStoredName(folder, namePart);
+        const std::string exact = Join(folder.host, namePart);
+        const auto st = LStat(exact);
+        auto stored = st ? std::optional(namePart) : ListedStoredName(folder.host, namePart);
         if (stored && IsWindowsName(*stored)) {
-            FolderEntry entry{*stored, KindOf(Join(folder, *stored))};
+            FolderEntry entry{*stored, st ? KindOfEntry(exact, *st) : KindOf(Join(folder.host, *stored))};
             if (Wanted(entry, attr)) names.push_back(entry.name);
         }
         return names;
     }
 
-    const Entries entries = ListableEntries(folder, *folderStat);
-    for (const auto& e : *entries)
+    for (const auto& e : *folder.entries)
         if (Wanted(e, attr) && matches(e.name)) names.push_back(e.name);
     return names;
 }
@@ -275,51 +344,63 @@ bool FileSystem::ListsAsWritten(const std::string& path, int attr) const {
     // wildcard: only an entry stored exactly so can answer yes.
     if (!IsWindowsName(name)) return false;
     const std::string entry = Join(folder, name);
-    return LStat(entry) && Wanted({name, KindOf(entry)}, attr);
+    const auto st = LStat(entry);
+    return st && Wanted({name, KindOfEntry(entry, *st)}, attr);
 }
 
 std::vector<bool> FileSystem::ListAsWritten(const std::vector<std::string>& paths, int attr) const {
     // Each parent folder is resolved and listed once; a folder that its parent's listing holds
-    // as written needs no lookup of its own.
+    // as written needs no lookup of its own. Anything else goes the way of one lookup.
     struct Parent {
         std::string host;
         Entries entries;
+        std::unordered_map<std::string_view, const FolderEntry*> byName;   // for big folders only
+        const FolderEntry* Held(std::string_view name) {
+            if (!entries) return nullptr;
+            if (entries->size() <= 16) {
+                for (const auto& e : *entries)
+                    if (e.name == name) return &e;
+                return nullptr;
+            }
+            if (byName.empty())
+                for (const auto& e : *entries) byName.emplace(e.name, &e);
+            const auto it = byName.find(name);
+            return it == byName.end() ? nullptr : it->second;
+        }
     };
-    std::unordered_map<std::string, Parent> parents;
+    std::unordered_map<std::string_view, Parent> parents;
     std::vector<bool> listed;
     listed.reserve(paths.size());
     for (const std::string& path : paths) {
-        const auto split = SplitPattern(path);
-        std::optional<ListingPattern> folder;
-        if (split && !split->atRoot && IsWindowsName(split->name) && !IsDotEntry(split->name) &&
-            split->folder.size() > 1 && (split->folder.back() == '\\' || split->folder.back() == '/'))
-            folder = SplitPattern(split->folder.substr(0, split->folder.size() - 1));
-        const Parent* parent = nullptr;
         const FolderEntry* held = nullptr;
-        if (folder && IsWindowsName(folder->name)) {
-            auto [it, added] = parents.try_emplace(folder->folder);
-            if (added)
-                if (auto [host, st] = ResolveFolder(folder->folder); st) it->second = {host, ListableEntries(host, *st)};
+        const Parent* parent = nullptr;
+        const auto cut = CutTwoLevels(path);
+        if (cut && IsWindowsName(cut->name) && !IsDotEntry(cut->name) && IsWindowsName(cut->folder)) {
+            auto [it, added] = parents.try_emplace(cut->parent);
+            if (added) {
+                Listing listing = ReadListing(std::string(cut->parent));
+                it->second.host = std::move(listing.host);
+                it->second.entries = std::move(listing.entries);
+            }
             parent = &it->second;
-            if (parent->entries)
-                held = FirstFolded(*parent->entries, folder->name, [&](const FolderEntry& e) { return e.name == folder->name; });
+            held = it->second.Held(cut->folder);
         }
         if (!held || held->kind != EntryKind::Folder) {
             listed.push_back(ListsAsWritten(path, attr));
             continue;
         }
-        const std::string entry = Join(Join(parent->host, held->name), split->name);
-        listed.push_back(LStat(entry) && Wanted({split->name, KindOf(entry)}, attr));
+        const std::string entry = Join(Join(parent->host, held->name), cut->name);
+        const auto st = LStat(entry);
+        listed.push_back(st && Wanted({std::string(cut->name), KindOfEntry(entry, *st)}, attr));
     }
     return listed;
 }
 
 std::vector<std::string> FileSystem::ListFolders(const std::string& folder) const {
-    const auto [host, st] = ResolveFolder(folder);
-    if (!st) return {};
+    const Listing listing = ReadListing(folder);
+    if (!listing.entries) return {};
     std::vector<std::string> names;
-    const Entries entries = ListableEntries(host, *st);
-    for (const auto& e : *entries)
+    for (const auto& e : *listing.entries)
         if (e.kind == EntryKind::Folder && !IsHidden(e)) names.push_back(e.name);
     return names;
 }

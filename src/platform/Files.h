@@ -178,6 +178,9 @@ private:
     // The host folder a Windows folder path names, with its stat; none when it is no folder.
     struct HostFolder;
     HostFolder ResolveFolder(const std::string& winFolder) const;
+    // The host folder a Windows folder path names, with its listable entries.
+    struct Listing;
+    Listing ReadListing(const std::string& winFolder) const;
 };
 
 // Windows-1252 <-> UTF-8. Every byte round-trips: the five bytes the code page leaves

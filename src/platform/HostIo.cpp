@@ -116,12 +116,12 @@ EntryKind KindOfMode(mode_t mode) {
     return S_ISREG(mode) ? EntryKind::File : EntryKind::Other;
 }
 
-EntryKind KindOfDirent(int folderFd, const dirent& e) {
-    if (e.d_type == DT_DIR) return EntryKind::Folder;
-    if (e.d_type == DT_REG) return EntryKind::File;
-    if (e.d_type != DT_LNK && e.d_type != DT_UNKNOWN) return EntryKind::Other;
+EntryKind KindOfDirent(int folderFd, const char* name, unsigned char type) {
+    if (type == DT_DIR) return EntryKind::Folder;
+    if (type == DT_REG) return EntryKind::File;
+    if (type != DT_LNK && type != DT_UNKNOWN) return EntryKind::Other;
     struct stat st {};
-    if (::fstatat(folderFd, e.d_name, &st, 0) != 0) return EntryKind::Other;  // dangling link
+    if (::fstatat(folderFd, name, &st, 0) != 0) return EntryKind::Other;  // dangling link
     return KindOfMode(st.st_mode);
 }
 
@@ -132,6 +132,10 @@ EntryKind KindOf(const std::string& hostPath) {
     return st ? KindOfMode(st->st_mode) : EntryKind::Other;
 }
 
+EntryKind KindOfEntry(const std::string& hostPath, const struct stat& entry) {
+    return S_ISLNK(entry.st_mode) ? KindOf(hostPath) : KindOfMode(entry.st_mode);
+}
+
 std::unique_ptr<DIR, DirCloser> OpenDirOf(int folderFd) {
     const int copy = ::dup(folderFd);
     if (copy < 0) return nullptr;
@@ -140,16 +144,29 @@ std::unique_ptr<DIR, DirCloser> OpenDirOf(int folderFd) {
     return dir;
 }
 
-std::vector<FolderEntry> ReadFolder(const std::string& hostFolder) {
+std::vector<FolderEntry> ReadFolderAt(int folderFd) {
+    // Straight from the kernel's records: a folder stream would look at the folder twice more.
     std::vector<FolderEntry> out;
-    std::unique_ptr<DIR, DirCloser> dir(::opendir(hostFolder.c_str()));
-    if (!dir) return out;
-    const int fd = ::dirfd(dir.get());
-    while (const dirent* e = ::readdir(dir.get())) {
-        if (IsDotEntry(e->d_name)) continue;
-        const bool mayBeLink = e->d_type == DT_LNK || e->d_type == DT_UNKNOWN;
-        out.push_back({e->d_name, KindOfDirent(fd, *e), mayBeLink});
+    alignas(dirent64) char buffer[32768];
+    for (;;) {
+        const ssize_t got = ::getdents64(folderFd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return out;
+        for (ssize_t at = 0; at < got;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+            at += e->d_reclen;
+            if (IsDotEntry(e->d_name)) continue;
+            const bool mayBeLink = e->d_type == DT_LNK || e->d_type == DT_UNKNOWN;
+            out.push_back({e->d_name, KindOfDirent(folderFd, e->d_name, e->d_type), mayBeLink});
+        }
     }
+}
+
+std::vector<FolderEntry> ReadFolder(const std::string& hostFolder) {
+    const int fd = ::open(hostFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return {};
+    auto out = ReadFolderAt(fd);
+    ::close(fd);
     return out;
 }
 

@@ -34,6 +34,8 @@ struct FolderEntry {
     bool mayBeLink = false;  // a link, or the file system did not say what it is
 };
 EntryKind KindOf(const std::string& hostPath);
+// The same from the entry's own lstat: only a link needs a second look.
+EntryKind KindOfEntry(const std::string& hostPath, const struct stat& entry);
 // Closes a folder stream: std::unique_ptr<DIR, DirCloser>.
 struct DirCloser {
     void operator()(DIR* d) const { ::closedir(d); }
@@ -43,6 +45,8 @@ struct DirCloser {
 std::unique_ptr<DIR, DirCloser> OpenDirOf(int folderFd);
 // The entries of a folder, without "." and ".."; empty when it cannot be read.
 std::vector<FolderEntry> ReadFolder(const std::string& hostFolder);
+// The same of an open folder, read from where its descriptor stands.
+std::vector<FolderEntry> ReadFolderAt(int folderFd);
 // Listing order: by the upper-case form of the name, ordinal; the stored name breaks ties.
 void SortByFoldedName(std::vector<FolderEntry>& entries);
 // The stored name of the entry of `hostFolder` called `name` in any case: the first in
