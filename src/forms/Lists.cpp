@@ -83,6 +83,37 @@ void ListControl::InsertRows(const std::vector<std::pair<int, std::string>>& row
     RowsChanged({RowOp::InsertedSeveral, -1});
 }
 
+void ListControl::AddItems(const std::vector<std::string>& texts) {
+    Touch();
+    std::vector<std::pair<int, std::string>> placed;
+    placed.reserve(texts.size());
+    if (!Sorted()) {
+        for (const auto& text : texts) placed.emplace_back(ListCount() + static_cast<int>(placed.size()), text);
+        InsertRows(placed);
+        return;
+    }
+    std::vector<std::string> keys;
+    keys.reserve(rows_.size());
+    for (const auto& row : rows_) keys.push_back(SortKey(row));
+    // Rows placed at explicit indexes may stand out of order; one at a time is what counts then.
+    if (!std::is_sorted(keys.begin(), keys.end())) {
+        for (const auto& text : texts) AddItem(text);
+        return;
+    }
+    // Each new row goes after the rows of an equal key, also the new ones before it: a stable
+    // merge of the rows with the new ones sorted stably.
+    std::vector<std::pair<std::string, const std::string*>> added;
+    added.reserve(texts.size());
+    for (const auto& text : texts) added.emplace_back(SortKey(text), &text);
+    std::stable_sort(added.begin(), added.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::size_t old = 0;
+    for (const auto& [key, text] : added) {
+        old = std::upper_bound(keys.begin() + old, keys.end(), key) - keys.begin();
+        placed.emplace_back(static_cast<int>(old + placed.size()), *text);
+    }
+    InsertRows(placed);
+}
+
 void ListControl::RemoveItem(int index) {
     Touch();
     if (index < 0 || index >= ListCount()) return;

@@ -22,6 +22,8 @@ public:
     // Rows inserted at several places in one go, as AddItem(text, index) for each in turn: each
     // index is the row's place among the rows once all are in, in ascending order.
     void InsertRows(const std::vector<std::pair<int, std::string>>& rows);
+    // Rows added in one go, as AddItem(text) for each in turn.
+    void AddItems(const std::vector<std::string>& texts);
     void RemoveItem(int index);           // an index outside the rows does nothing
     void Clear();
     // Row text; an index below 0 or at or past the end gives the empty text.

@@ -215,10 +215,8 @@ bool FrmSelector::EnsureModsFolder() {
 int FrmSelector::FillModList(forms::ListControl& list, bool alsoEditor) {
     list.Clear();
     const auto names = modMisc::ListModFolders();
-    for (const auto& name : names) {
-        list.AddItem(name);
-        if (alsoEditor) frmEditModInfo().cboMod.AddItem(name);
-    }
+    list.AddItems(names);
+    if (alsoEditor) frmEditModInfo().cboMod.AddItems(names);
     return static_cast<int>(names.size());
 }
 

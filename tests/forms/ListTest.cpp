@@ -69,6 +69,40 @@ TEST_F(FormsTest, RowsInsertedTogetherLandAsOneAtATimeWithTheSelection) {
     form.lstMods.onClick = nullptr;
 }
 
+TEST_F(FormsTest, RowsAddedTogetherLandAsOneAtATimeWithTheSelection) {
+    using Inserts = std::vector<std::pair<int, std::string>>;
+    struct Case { const char* name; bool sorted; Rows_t rows; Inserts placed; int selected; Rows_t added; };
+    const Case cases[] = {
+        {"into an empty sorted list", true, {}, {}, -1, {"beta", "Alpha", "mod", "MOD", "A_B", "AB", "mod"}},
+        {"after rows of an equal key", true, {"alpha", "gamma"}, {}, 1, {"Gamma", "beta", "ALPHA", "zeta"}},
+        {"a row placed out of order", true, {"a", "c"}, {{0, "zz"}}, 2, {"b", "d", "zzz"}},
+        {"an unsorted list appends", false, {"b", "a"}, {}, 0, {"c", "a"}},
+    };
+    int clicks = 0;
+    for (auto* list : {&form.lstMods, &form.lstPlain}) list->onClick = [&] { ++clicks; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forms::ListBox& list = c.sorted ? form.lstMods : form.lstPlain;
+        auto start = [&] {
+            list.Clear();
+            for (const auto& r : c.rows) list.AddItem(r);
+            list.InsertRows(c.placed);
+            list.SetListIndex(c.selected);
+            clicks = 0;
+        };
+        start();
+        for (const auto& text : c.added) list.AddItem(text);
+        const Rows_t oneAtATime = Rows(list);
+        const std::string selected = list.Text();
+        start();
+        list.AddItems(c.added);
+        EXPECT_EQ(Rows(list), oneAtATime);
+        EXPECT_EQ(list.Text(), selected);
+        EXPECT_EQ(clicks, 0);
+    }
+    for (auto* list : {&form.lstMods, &form.lstPlain}) list->onClick = nullptr;
+}
+
 TEST_F(FormsTest, SelectionFollowsItsRowWhenRowsComeAndGoAbove) {
     for (const char* r : {"a", "b", "c"}) form.lstPlain.AddItem(r);
     int clicks = 0;
