@@ -170,21 +170,27 @@ std::string ModPathOrEmpty(const forms::ListControl& list, int index) {
 void AddAddonsToList(forms::ListControl& list) {
     // Each addon row goes just below its mod's row as it is found, so the last one listed ends
     // up first. An addon row names no folder under mods (it starts with blanks), so it is not
-    // looked up: an addon's own Addon folder is never listed. The rows go in together; one by
-    // one, each would move every row below it.
-    std::vector<std::pair<int, std::string>> addons;
+    // looked up: an addon's own Addon folder is never listed. The Addon folders are read
+    // together, and the rows go in together; one by one, each would move every row below it.
+    std::vector<int> mods;
+    std::vector<std::string> folders;
     for (int i = 0; !list.List(i).empty(); ++i) {
         const std::string row = list.List(i);
         if (IsAddonRow(row)) continue;
-        const auto names = plat::List(Main().ModsFolder() + "\\" + row + "\\" + AddonFolder + "\\", plat::vbDirectory);
+        mods.push_back(i);
+        folders.push_back(Main().ModsFolder() + "\\" + row + "\\" + AddonFolder + "\\");
+    }
+    const auto listings = plat::Files().ListEach(folders, plat::vbDirectory);
+    std::vector<std::pair<int, std::string>> addons;
+    for (std::size_t m = 0; m < mods.size(); ++m) {
         const std::string* previous = nullptr;
         std::vector<const std::string*> found;
-        for (const auto& name : names) {
+        for (const auto& name : listings[m]) {
             if (name.empty() || (previous && *previous == name)) break;
             previous = &name;
             if (!plat::IsDotEntry(name)) found.push_back(&name);
         }
-        const int below = i + 1 + static_cast<int>(addons.size());
+        const int below = mods[m] + 1 + static_cast<int>(addons.size());
         for (auto it = found.rbegin(); it != found.rend(); ++it)
             addons.emplace_back(below + (it - found.rbegin()), AddonIndent + **it);
     }

@@ -101,6 +101,23 @@ bool Wanted(const FolderEntry& e, int attr) {
     return e.kind == EntryKind::File || (attr & vbDirectory);
 }
 
+// What a listing of a folder holding `entries` returns for a pattern: "." and ".." first.
+std::vector<std::string> ListedNames(const std::vector<FolderEntry>& entries, const ListingPattern& split, int attr) {
+    const std::string& namePart = split.name;
+    const bool wild = HasWildcards(namePart);
+    auto matches = [&](const std::string& name) {
+        if (namePart.empty()) return true;
+        return wild ? WildcardMatch(namePart, name) : EqualsNoCase(namePart, name);
+    };
+    std::vector<std::string> names;
+    if ((attr & vbDirectory) && !split.atRoot)
+        for (const char* dot : {".", ".."})
+            if (matches(dot)) names.emplace_back(dot);
+    for (const auto& e : entries)
+        if (Wanted(e, attr) && matches(e.name)) names.push_back(e.name);
+    return names;
+}
+
 // The stat of a host folder; none when it is missing or no folder.
 std::optional<struct stat> StatFolder(const std::string& hostFolder) {
     auto st = Stat(hostFolder);
@@ -130,18 +147,6 @@ Entries Kept(const std::string& folder, const struct stat& st, std::vector<Folde
 Entries ListableEntries(const std::string& folder, const struct stat& st) {
     if (const auto* known = Listings().Find(folder, st)) return *known;
     return Kept(folder, st, ReadFolder(folder));
-}
-
-// The listing of a host folder that nothing is kept for, opened as it is named; null when
-// that names no folder.
-Entries ReadUnknown(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat st {};
-    Entries entries;
-    if (::fstat(fd, &st) == 0) entries = Kept(folder, st, ReadFolderAt(fd));
-    ::close(fd);
-    return entries;
 }
 
 // The first entry of the same upper-case form as `name` that fits; entries of one folded form
@@ -274,18 +279,58 @@ FileSystem::Resolved FileSystem::Resolve(const std::string& winPath) const {
 }
 
 FileSystem::Listing FileSystem::ReadListing(const std::string& winFolder) const {
-    // A folder read for the first time is usually named in its stored case: opened as written
-    // it needs no lookup first.
-    if (auto parsed = ParseWindowsPath(winFolder))
-        if (auto root = drives_.HostRoot(parsed->drive)) {
-            std::string exact = AsWritten(*root, parsed->parts);
-            if (!Listings().Has(exact))
-                if (Entries entries = ReadUnknown(exact)) return {std::move(exact), std::move(entries)};
+    return std::move(ReadListings({winFolder}).front());
+}
+
+std::vector<FileSystem::Listing> FileSystem::ReadListings(const std::vector<std::string>& winFolders) const {
+    // What each folder needs from the disk is found here: the host path as written, and whether
+    // a listing is kept for it. The disk is asked for many at once; only this thread touches
+    // the cache.
+    struct Look {
+        std::string exact;                      // empty: only the long way resolves it
+        bool kept = false;
+        std::optional<struct stat> st;          // kept: the lstat; else the opened folder's
+        std::optional<std::vector<FolderEntry>> read;
+    };
+    std::vector<Look> looks(winFolders.size());
+    for (std::size_t i = 0; i < winFolders.size(); ++i)
+        if (auto parsed = ParseWindowsPath(winFolders[i]))
+            if (auto root = drives_.HostRoot(parsed->drive)) {
+                looks[i].exact = AsWritten(*root, parsed->parts);
+                looks[i].kept = Listings().Has(looks[i].exact);
+            }
+    LookAtOnce(looks.size(), [&](std::size_t i) {
+        Look& look = looks[i];
+        if (look.exact.empty()) return;
+        if (look.kept) {
+            look.st = LStat(look.exact);
+            return;
         }
-    auto [host, st] = ResolveFolder(winFolder);
-    if (!st) return {};
-    Entries entries = ListableEntries(host, *st);
-    return {std::move(host), std::move(entries)};
+        // A folder read for the first time is usually named in its stored case: opened as
+        // written it needs no lookup first.
+        const int fd = ::open(look.exact.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0) {
+            look.st = st;
+            look.read = ReadFolderAt(fd);
+        }
+        ::close(fd);
+    });
+    std::vector<Listing> listings(winFolders.size());
+    for (std::size_t i = 0; i < winFolders.size(); ++i) {
+        Look& look = looks[i];
+        if (look.read) {
+            listings[i] = {look.exact, Kept(look.exact, *look.st, std::move(*look.read))};
+        } else if (look.kept && look.st && S_ISDIR(look.st->st_mode)) {
+            listings[i] = {look.exact, ListableEntries(look.exact, *look.st)};
+        } else if (auto [host, st] = ResolveFolder(winFolders[i]); st) {
+            // Another case, a link, or no folder.
+            Entries entries = ListableEntries(host, *st);
+            listings[i] = {std::move(host), std::move(entries)};
+        }
+    }
+    return listings;
 }
 
 std::string FileSystem::WindowsPath(const std::string& hostPath) const { return drives_.ToWindows(hostPath); }
@@ -294,43 +339,45 @@ std::vector<std::string> FileSystem::List(const std::string& pattern, int attr) 
     auto split = SplitPattern(pattern);
     if (!split) return {};
     const std::string& namePart = split->name;
-    const bool wild = HasWildcards(namePart);
-    // One entry is looked up instead of reading a folder that may hold thousands.
-    const bool one = !namePart.empty() && !wild;
-    Listing folder;
-    if (one) {
-        auto [host, st] = ResolveFolder(split->folder);
-        if (!st) return {};
-        folder.host = std::move(host);
-    } else {
-        folder = ReadListing(split->folder);
-        if (!folder.entries) return {};
+    if (namePart.empty() || HasWildcards(namePart)) {
+        const Listing folder = ReadListing(split->folder);
+        return folder.entries ? ListedNames(*folder.entries, *split, attr) : std::vector<std::string>{};
     }
-    auto matches = [&](const std::string& name) {
-        if (namePart.empty()) return true;
-        return wild ? WildcardMatch(namePart, name) : EqualsNoCase(namePart, name);
-    };
-
-    std::vector<std::string> names;
-    if ((attr & vbDirectory) && !split->atRoot)
-        for (const char* dot : {".", ".."})
-            if (matches(dot)) names.emplace_back(dot);
-
-    if (one) {
-        if (IsDotEntry(namePart)) return names;
-        const std::string exact = Join(folder.host, namePart);
-        const auto st = LStat(exact);
-        auto stored = st ? std::optional(namePart) : ListedStoredName(folder.host, namePart);
-        if (stored && IsWindowsName(*stored)) {
-            FolderEntry entry{*stored, st ? KindOfEntry(exact, *st) : KindOf(Join(folder.host, *stored))};
-            if (Wanted(entry, attr)) names.push_back(entry.name);
-        }
-        return names;
+    // One entry: looked up instead of reading a folder that may hold thousands.
+    const auto [folder, folderStat] = ResolveFolder(split->folder);
+    if (!folderStat) return {};
+    std::vector<std::string> names = ListedNames({}, *split, attr);   // "." or ".."
+    if (IsDotEntry(namePart)) return names;
+    const std::string exact = Join(folder, namePart);
+    const auto st = LStat(exact);
+    auto stored = st ? std::optional(namePart) : ListedStoredName(folder, namePart);
+    if (stored && IsWindowsName(*stored)) {
+        FolderEntry entry{*stored, st ? KindOfEntry(exact, *st) : KindOf(Join(folder, *stored))};
+        if (Wanted(entry, attr)) names.push_back(entry.name);
     }
-
-    for (const auto& e : *folder.entries)
-        if (Wanted(e, attr) && matches(e.name)) names.push_back(e.name);
     return names;
+}
+
+std::vector<std::vector<std::string>> FileSystem::ListEach(const std::vector<std::string>& folders, int attr) const {
+    std::vector<std::vector<std::string>> listed(folders.size());
+    std::vector<ListingPattern> splits(folders.size());
+    std::vector<std::string> read;
+    std::vector<std::size_t> readFor;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        auto split = SplitPattern(folders[i]);
+        if (!split) continue;
+        if (!split->name.empty()) {
+            listed[i] = List(folders[i], attr);
+            continue;
+        }
+        splits[i] = std::move(*split);
+        read.push_back(splits[i].folder);
+        readFor.push_back(i);
+    }
+    std::vector<Listing> listings = ReadListings(read);
+    for (std::size_t k = 0; k < readFor.size(); ++k)
+        if (listings[k].entries) listed[readFor[k]] = ListedNames(*listings[k].entries, splits[readFor[k]], attr);
+    return listed;
 }
 
 bool FileSystem::ListsAsWritten(const std::string& path, int attr) const {
@@ -349,8 +396,9 @@ bool FileSystem::ListsAsWritten(const std::string& path, int attr) const {
 }
 
 std::vector<bool> FileSystem::ListAsWritten(const std::vector<std::string>& paths, int attr) const {
-    // Each parent folder is resolved and listed once; a folder that its parent's listing holds
-    // as written needs no lookup of its own. Anything else goes the way of one lookup.
+    // Each parent folder is resolved and listed once, all of them together; a folder that its
+    // parent's listing holds as written needs no lookup of its own. The rows' own lookups run
+    // together too. Anything else goes the way of one lookup.
     struct Parent {
         std::string host;
         Entries entries;
@@ -368,32 +416,37 @@ std::vector<bool> FileSystem::ListAsWritten(const std::vector<std::string>& path
             return it == byName.end() ? nullptr : it->second;
         }
     };
+    std::vector<std::optional<TwoLevels>> cuts(paths.size());
     std::unordered_map<std::string_view, Parent> parents;
-    std::vector<bool> listed;
-    listed.reserve(paths.size());
-    for (const std::string& path : paths) {
-        const FolderEntry* held = nullptr;
-        const Parent* parent = nullptr;
-        const auto cut = CutTwoLevels(path);
-        if (cut && IsWindowsName(cut->name) && !IsDotEntry(cut->name) && IsWindowsName(cut->folder)) {
-            auto [it, added] = parents.try_emplace(cut->parent);
-            if (added) {
-                Listing listing = ReadListing(std::string(cut->parent));
-                it->second.host = std::move(listing.host);
-                it->second.entries = std::move(listing.entries);
-            }
-            parent = &it->second;
-            held = it->second.Held(cut->folder);
-        }
-        if (!held || held->kind != EntryKind::Folder) {
-            listed.push_back(ListsAsWritten(path, attr));
-            continue;
-        }
-        const std::string entry = Join(Join(parent->host, held->name), cut->name);
-        const auto st = LStat(entry);
-        listed.push_back(st && Wanted({std::string(cut->name), KindOfEntry(entry, *st)}, attr));
+    std::vector<std::string> parentFolders;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        auto cut = CutTwoLevels(paths[i]);
+        if (!cut || !IsWindowsName(cut->name) || IsDotEntry(cut->name) || !IsWindowsName(cut->folder)) continue;
+        cuts[i] = cut;
+        if (parents.try_emplace(cut->parent).second) parentFolders.emplace_back(cut->parent);
     }
-    return listed;
+    std::vector<Listing> listings = ReadListings(parentFolders);
+    for (std::size_t k = 0; k < parentFolders.size(); ++k) {
+        Parent& parent = parents.at(parentFolders[k]);
+        parent.host = std::move(listings[k].host);
+        parent.entries = std::move(listings[k].entries);
+    }
+    std::vector<std::string> entries(paths.size());   // empty: the way of one lookup
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!cuts[i]) continue;
+        Parent& parent = parents.at(cuts[i]->parent);
+        if (const FolderEntry* held = parent.Held(cuts[i]->folder); held && held->kind == EntryKind::Folder)
+            entries[i] = Join(Join(parent.host, held->name), cuts[i]->name);
+    }
+    std::vector<char> listed(paths.size());
+    LookAtOnce(paths.size(), [&](std::size_t i) {
+        if (entries[i].empty()) return;
+        const auto st = LStat(entries[i]);
+        listed[i] = st && Wanted({std::string(cuts[i]->name), KindOfEntry(entries[i], *st)}, attr);
+    });
+    std::vector<bool> out(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) out[i] = entries[i].empty() ? ListsAsWritten(paths[i], attr) : listed[i];
+    return out;
 }
 
 std::vector<std::string> FileSystem::ListFolders(const std::string& folder) const {

@@ -56,6 +56,9 @@ public:
     // Host names that Windows could not hold (\ / : * ? " < > |, control characters) are never
     // returned.
     std::vector<std::string> List(const std::string& pattern, int attr = vbNormal) const;
+    // List(folder, attr) of each of `folders` (folder paths ending in a backslash), the folders
+    // read together.
+    std::vector<std::vector<std::string>> ListEach(const std::vector<std::string>& folders, int attr) const;
     // Whether a listing of one name (`path`: a folder and the name) returns that name exactly
     // as written, as a comparison of the first name listed would say; without reading the
     // folder, which the listing needs to find the name in another case.
@@ -181,6 +184,7 @@ private:
     // The host folder a Windows folder path names, with its listable entries.
     struct Listing;
     Listing ReadListing(const std::string& winFolder) const;
+    std::vector<Listing> ReadListings(const std::vector<std::string>& winFolders) const;
 };
 
 // Windows-1252 <-> UTF-8. Every byte round-trips: the five bytes the code page leaves

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <exception>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include <signal.h>
@@ -168,6 +170,31 @@ std::vector<FolderEntry> ReadFolder(const std::string& hostFolder) {
     auto out = ReadFolderAt(fd);
     ::close(fd);
     return out;
+}
+
+void LookAtOnce(std::size_t count, const std::function<void(std::size_t)>& look) {
+    // Each system call costs more waiting than working: a few run side by side. Fewer are not
+    // worth a thread.
+    constexpr std::size_t PerThread = 64, MostThreads = 4;
+    const std::size_t threads = std::min({MostThreads, count / PerThread, std::size_t{std::thread::hardware_concurrency()}});
+    if (threads < 2) {
+        for (std::size_t i = 0; i < count; ++i) look(i);
+        return;
+    }
+    std::vector<std::exception_ptr> failed(threads);
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t t = 0; t < threads; ++t)
+            workers.emplace_back([&, t] {
+                try {
+                    for (std::size_t i = count * t / threads; i < count * (t + 1) / threads; ++i) look(i);
+                } catch (...) {
+                    failed[t] = std::current_exception();
+                }
+            });
+    }
+    for (const auto& e : failed)
+        if (e) std::rethrow_exception(e);
 }
 
 void SortByFoldedName(std::vector<FolderEntry>& entries) {

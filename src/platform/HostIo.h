@@ -4,6 +4,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +54,10 @@ void SortByFoldedName(std::vector<FolderEntry>& entries);
 // The stored name of the entry of `hostFolder` called `name` in any case: the first in
 // listing order. Names are compared, never used as patterns.
 std::optional<std::string> StoredName(const std::string& hostFolder, const std::string& name);
+
+// look(i) for each i below count. Many are spread over a few threads: for look-ups that only
+// wait on the kernel, each writing a result of its own and touching nothing shared.
+void LookAtOnce(std::size_t count, const std::function<void(std::size_t)>& look);
 
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t c);

@@ -42,11 +42,22 @@ std::optional<WindowsPathParts> ParseWindowsPath(const std::string& winPath) {
 }
 
 std::optional<ListingPattern> SplitPattern(const std::string& pattern) {
-    if (!ParseWindowsPath(pattern)) return std::nullopt;
+    // What ParseWindowsPath accepts, without making its parts: every listing comes here.
+    if (!HasDrive(pattern) || HasControlCharacter(pattern)) return std::nullopt;
     const auto sep = pattern.find_last_of("\\/");
     const std::size_t cut = sep == std::string::npos ? 2 : sep + 1;
     ListingPattern out{pattern.substr(0, cut), pattern.substr(cut), false};
-    out.atRoot = ParseWindowsPath(out.folder)->parts.empty();
+    // At the root when no component of the folder is left once "." and ".." are applied.
+    std::size_t depth = 0;
+    for (std::size_t i = 2; i < cut;) {
+        std::size_t end = i;
+        while (end < cut && !IsSeparator(pattern[end])) ++end;
+        const std::string_view part(pattern.data() + i, end - i);
+        if (part == "..") depth -= depth > 0;
+        else if (!part.empty() && part != ".") ++depth;
+        i = end + 1;
+    }
+    out.atRoot = depth == 0;
     return out;
 }
 

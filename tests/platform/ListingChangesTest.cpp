@@ -137,3 +137,50 @@ TEST(SettledFolderLookup, NameInAnotherCaseShowsOnceMade) {
     EXPECT_TRUE(files.IsFolder("C:\\mods\\Alpha\\Addon"));
     EXPECT_EQ(files.HostPath("C:\\mods\\Alpha\\Addon"), tree.Host("mods/Alpha/ADDON"));
 }
+
+// Many folders are read together, side by side: each must list as it does alone, when first
+// read, once kept, and after a change; and so must the lookups of names in them.
+TEST(FoldersReadTogether, ListAsEachAlone) {
+    platformtest::TempTree tree;
+    plat::FileSystem files{tree.Drives()};
+    constexpr int Mods = 300;
+    std::vector<std::string> folders, backups;
+    for (int i = 0; i < Mods; ++i) {
+        const std::string mod = "mods/m" + std::to_string(i);
+        switch (i % 5) {
+            case 0: tree.Folder(mod + "/Addon/x"), tree.Folder(mod + "/Addon/Y/Backup"); break;
+            case 1: tree.Folder(mod + "/addon/z"); break;   // another case
+            case 2: tree.File(mod + "/Addon"); break;       // a file is no folder
+            case 3: tree.Folder(mod + "/Backup"); break;    // no Addon at all
+            case 4: tree.Folder(mod), fs::create_directory_symlink(tree.Host("mods/m0/Addon"), tree.Host(mod + "/Addon")); break;
+        }
+        const std::string win = "C:\\mods\\m" + std::to_string(i);
+        folders.push_back(win + "\\Addon\\");
+        for (const char* below : {"\\Backup", "\\Addon\\x\\Backup", "\\Addon\\Y\\Backup", "\\ADDON\\y\\Backup"})
+            backups.push_back(win + below);
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(tree.Host("mods")))
+        if (entry.is_directory() && !entry.is_symlink()) Settle(entry.path());
+    auto alone = [&] {
+        std::vector<Names> listed;
+        for (const auto& f : folders) listed.push_back(files.List(f, vbDirectory));
+        std::vector<bool> held;
+        for (const auto& b : backups) held.push_back(files.ListsAsWritten(b));
+        return std::make_pair(listed, held);
+    };
+    const auto firstRead = std::make_pair(files.ListEach(folders, vbDirectory), files.ListAsWritten(backups));
+    const auto expected = alone();
+    ASSERT_EQ(expected.first[1], (Names{".", "..", "z"}));
+    EXPECT_EQ(firstRead, expected);
+    EXPECT_EQ(files.ListEach(folders, vbDirectory), expected.first) << "kept";
+    EXPECT_EQ(files.ListAsWritten(backups), expected.second) << "kept";
+
+    tree.Folder("mods/m0/Addon/w");
+    fs::rename(tree.Host("mods/m1/addon"), tree.Host("mods/m1/ADDON"));
+    fs::remove_all(tree.Host("mods/m5/Addon/Y/Backup"));
+    tree.Folder("mods/m8/Addon/q");
+    const auto changed = alone();
+    ASSERT_NE(changed, expected);
+    EXPECT_EQ(files.ListEach(folders, vbDirectory), changed.first);
+    EXPECT_EQ(files.ListAsWritten(backups), changed.second);
+}
