@@ -43,7 +43,11 @@ bool CheckIfApiExists(const std::string& procedure, const std::string& library) 
     return user32 && procedure == "SetLayeredWindowAttributes" && forms::App().LayeredWindowsAvailable();
 }
 
-bool LayeredWindowsExist() { return CheckIfApiExists("SetLayeredWindowAttributes", "user32"); }
+bool LayeredWindowsExist() {
+    // Asked on every fade step: the names are made once.
+    static const std::string procedure = "SetLayeredWindowAttributes", library = "user32";
+    return CheckIfApiExists(procedure, library);
+}
 
 double AreaRatio(forms::Form& window) {
     MainWindow& main = Main();

@@ -300,12 +300,16 @@ void QtBackend::End() {
     std::_Exit(0);
 }
 
+// Under Wayland this Qt shows no window opacity: a fade there would show nothing, where a
+// shrink on closing does.
+QtBackend::Opacity QtBackend::OpacityOn(const QString& platform) {
+    if (platform == QLatin1String("xcb")) return Opacity::Compositor;
+    return platform == QLatin1String("windows") || platform == QLatin1String("cocoa") ? Opacity::Shown
+                                                                                     : Opacity::NotShown;
+}
+
 bool QtBackend::LayeredWindowsAvailable() {
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb")) return CompositingManagerRunning();
-    // Under Wayland this Qt shows no window opacity: a fade there would show nothing, where a
-    // shrink on closing does.
-    return platform == QLatin1String("windows") || platform == QLatin1String("cocoa");
+    return opacity_ == Opacity::Compositor ? CompositingManagerRunning() : opacity_ == Opacity::Shown;
 }
 
 Twips QtBackend::ScreenWidth() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QGuiApplication>
 #include <QPointer>
 
 #include "forms/Forms.h"
@@ -70,6 +71,11 @@ private:
     QWidget* DialogParent();
 
     std::unique_ptr<QApplication> app_;
+    // Whether window opacity shows is the windowing system's, fixed for the run; on X11 it shows
+    // only while a compositing manager runs.
+    enum class Opacity { Shown, NotShown, Compositor };
+    static Opacity OpacityOn(const QString& platform);
+    const Opacity opacity_ = OpacityOn(QGuiApplication::platformName());
     std::unique_ptr<PaintHold> paintHold_;
     std::map<forms::Form*, QEventLoop*> modalLoops_;
     QPointer<QWidget> locked_;
