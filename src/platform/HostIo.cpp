@@ -176,7 +176,11 @@ void LookAtOnce(std::size_t count, const std::function<void(std::size_t)>& look)
     // Each system call costs more waiting than working: a few run side by side. Fewer are not
     // worth a thread.
     constexpr std::size_t PerThread = 64, MostThreads = 4;
-    const std::size_t threads = std::min({MostThreads, count / PerThread, std::size_t{std::thread::hardware_concurrency()}});
+    std::size_t threads = std::min(MostThreads, count / PerThread);
+    if (threads >= 2) {
+        static const std::size_t cores = std::thread::hardware_concurrency();   // read from /sys
+        threads = std::min(threads, cores);
+    }
     if (threads < 2) {
         for (std::size_t i = 0; i < count; ++i) look(i);
         return;

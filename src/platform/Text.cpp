@@ -1,6 +1,4 @@
 // Windows-1252 text files: decoding, encoding and the classic line rules.
-#include <iconv.h>
-
 #include <algorithm>
 #include <array>
 #include <unordered_map>
@@ -12,32 +10,23 @@ namespace plat {
 
 namespace {
 
-// The code page as two tables, built once through iconv. Bytes it leaves undefined
-// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control character of the same value, as
-// Windows has them, so that every byte survives a read and a write.
+// The code page as two tables. Bytes it leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand
+// for the control character of the same value, as Windows has them, so that every byte
+// survives a read and a write. Only 0x80 to 0x9F differ from Latin-1; the table is built in,
+// as asking the system's converters would load two of their modules for it.
 struct CodePage {
     std::array<char32_t, 256> toUnicode{};
     std::unordered_map<char32_t, unsigned char> fromUnicode;
 
     CodePage() {
-        for (int b = 0; b < 256; ++b) toUnicode[b] = static_cast<char32_t>(b);
-        iconv_t cd = iconv_open("UTF-32LE", "CP1252");
-        if (cd != reinterpret_cast<iconv_t>(-1)) {
-            for (int b = 0x80; b < 0x100; ++b) toUnicode[b] = Convert(cd, static_cast<char>(b)).value_or(b);
-            iconv_close(cd);
-        }
+        static constexpr char32_t From0x80[32] = {
+            0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+        };
+        for (int b = 0; b < 256; ++b) toUnicode[b] = b >= 0x80 && b < 0xA0 ? From0x80[b - 0x80] : static_cast<char32_t>(b);
         for (int b = 0; b < 256; ++b) fromUnicode.emplace(toUnicode[b], static_cast<unsigned char>(b));
-    }
-
-    static std::optional<char32_t> Convert(iconv_t cd, char byte) {
-        unsigned char out[4] = {};
-        char* in = &byte;
-        char* outp = reinterpret_cast<char*>(out);
-        std::size_t inLeft = 1, outLeft = sizeof out;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(cd, &in, &inLeft, &outp, &outLeft) == static_cast<std::size_t>(-1) || outLeft != 0)
-            return std::nullopt;
-        return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
     }
 };
 

@@ -1,5 +1,6 @@
 // Windows-1252 text and the classic line rules.
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <filesystem>
 
@@ -48,6 +49,21 @@ TEST(Text, EveryByteRoundTrips) {
     EXPECT_EQ(plat::AnsiToUtf8("\x80\xE9\x9F"), "\u20AC\u00E9\u0178");
     // The bytes the code page leaves undefined stand for the control characters of that value.
     EXPECT_EQ(plat::AnsiToUtf8("\x81\x8D\x8F\x90\x9D"), "\u0081\u008D\u008F\u0090\u009D");
+}
+
+// The code page is built in; the system's own converter says what each defined byte is.
+TEST(Text, EachDefinedByteDecodesAsTheSystemDecodesIt) {
+    iconv_t cd = iconv_open("UTF-8", "CP1252");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    for (int b = 0x80; b < 0x100; ++b) {
+        char in = static_cast<char>(b), out[8];
+        char *from = &in, *to = out;
+        std::size_t inLeft = 1, outLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &from, &inLeft, &to, &outLeft) == static_cast<std::size_t>(-1)) continue;   // undefined
+        EXPECT_EQ(plat::AnsiToUtf8(std::string(1, in)), std::string(out, to)) << "byte " << b;
+    }
+    iconv_close(cd);
 }
 
 TEST(Text, CharactersOutsideTheCodePageBecomeQuestionMarks) {
