@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -352,7 +353,7 @@ std::vector<std::string> FileSystem::List(const std::string& pattern, int attr) 
     const auto st = LStat(exact);
     auto stored = st ? std::optional(namePart) : ListedStoredName(folder, namePart);
     if (stored && IsWindowsName(*stored)) {
-        FolderEntry entry{*stored, st ? KindOfEntry(exact, *st) : KindOf(Join(folder, *stored))};
+        FolderEntry entry{*stored, st ? KindOfEntry(exact.c_str(), *st) : KindOf(Join(folder, *stored))};
         if (Wanted(entry, attr)) names.push_back(entry.name);
     }
     return names;
@@ -392,7 +393,7 @@ bool FileSystem::ListsAsWritten(const std::string& path, int attr) const {
     if (!IsWindowsName(name)) return false;
     const std::string entry = Join(folder, name);
     const auto st = LStat(entry);
-    return st && Wanted({name, KindOfEntry(entry, *st)}, attr);
+    return st && Wanted({name, KindOfEntry(entry.c_str(), *st)}, attr);
 }
 
 std::vector<bool> FileSystem::ListAsWritten(const std::vector<std::string>& paths, int attr) const {
@@ -431,21 +432,36 @@ std::vector<bool> FileSystem::ListAsWritten(const std::vector<std::string>& path
         parent.host = std::move(listings[k].host);
         parent.entries = std::move(listings[k].entries);
     }
-    std::vector<std::string> entries(paths.size());   // empty: the way of one lookup
+    // Where each row's entry is: its parent's host path and the folder's stored name.
+    struct Row {
+        const Parent* parent = nullptr;   // none: the way of one lookup
+        const FolderEntry* held = nullptr;
+        std::optional<EntryKind> kind;    // none: no such entry
+    };
+    std::vector<Row> rows(paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
         if (!cuts[i]) continue;
         Parent& parent = parents.at(cuts[i]->parent);
         if (const FolderEntry* held = parent.Held(cuts[i]->folder); held && held->kind == EntryKind::Folder)
-            entries[i] = Join(Join(parent.host, held->name), cuts[i]->name);
+            rows[i] = {&parent, held, std::nullopt};
     }
-    std::vector<char> listed(paths.size());
+    // The path is put together on the looking thread's stack: nothing is kept of it.
     LookAtOnce(paths.size(), [&](std::size_t i) {
-        if (entries[i].empty()) return;
-        const auto st = LStat(entries[i]);
-        listed[i] = st && Wanted({std::string(cuts[i]->name), KindOfEntry(entries[i], *st)}, attr);
+        Row& row = rows[i];
+        if (!row.parent) return;
+        char entry[PATH_MAX];
+        const std::string& host = row.parent->host;
+        const char* slash = !host.empty() && host.back() == '/' ? "" : "/";
+        const int n = std::snprintf(entry, sizeof entry, "%s%s%s/%.*s", host.c_str(), slash, row.held->name.c_str(),
+                                    static_cast<int>(cuts[i]->name.size()), cuts[i]->name.data());
+        struct stat st {};
+        if (n > 0 && static_cast<std::size_t>(n) < sizeof entry && ::lstat(entry, &st) == 0)
+            row.kind = KindOfEntry(entry, st);
     });
     std::vector<bool> out(paths.size());
-    for (std::size_t i = 0; i < paths.size(); ++i) out[i] = entries[i].empty() ? ListsAsWritten(paths[i], attr) : listed[i];
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        out[i] = !rows[i].parent ? ListsAsWritten(paths[i], attr)
+                                 : rows[i].kind && Wanted({std::string(cuts[i]->name), *rows[i].kind}, attr);
     return out;
 }
 

@@ -134,8 +134,10 @@ EntryKind KindOf(const std::string& hostPath) {
     return st ? KindOfMode(st->st_mode) : EntryKind::Other;
 }
 
-EntryKind KindOfEntry(const std::string& hostPath, const struct stat& entry) {
-    return S_ISLNK(entry.st_mode) ? KindOf(hostPath) : KindOfMode(entry.st_mode);
+EntryKind KindOfEntry(const char* hostPath, const struct stat& entry) {
+    if (!S_ISLNK(entry.st_mode)) return KindOfMode(entry.st_mode);
+    struct stat target {};
+    return ::stat(hostPath, &target) == 0 ? KindOfMode(target.st_mode) : EntryKind::Other;
 }
 
 std::unique_ptr<DIR, DirCloser> OpenDirOf(int folderFd) {
@@ -148,8 +150,9 @@ std::unique_ptr<DIR, DirCloser> OpenDirOf(int folderFd) {
 
 std::vector<FolderEntry> ReadFolderAt(int folderFd) {
     // Straight from the kernel's records: a folder stream would look at the folder twice more.
+    // The buffer holds a few hundred names; each stack it is on keeps its pages.
     std::vector<FolderEntry> out;
-    alignas(dirent64) char buffer[32768];
+    alignas(dirent64) char buffer[8192];
     for (;;) {
         const ssize_t got = ::getdents64(folderFd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;

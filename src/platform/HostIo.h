@@ -37,7 +37,7 @@ struct FolderEntry {
 };
 EntryKind KindOf(const std::string& hostPath);
 // The same from the entry's own lstat: only a link needs a second look.
-EntryKind KindOfEntry(const std::string& hostPath, const struct stat& entry);
+EntryKind KindOfEntry(const char* hostPath, const struct stat& entry);
 // Closes a folder stream: std::unique_ptr<DIR, DirCloser>.
 struct DirCloser {
     void operator()(DIR* d) const { ::closedir(d); }
