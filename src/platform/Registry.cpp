@@ -6,6 +6,7 @@
 // (\\, \", \n, \x00e9, \0 ...). Hex data may go on over lines ending in a backslash; those
 // lines hold only hex digits and commas, so they are passed over like any line that is no
 // key and no value.
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 #include <vector>
@@ -155,56 +156,76 @@ std::optional<std::pair<std::string, std::optional<std::string>>> ParseValue(con
     return std::pair{std::move(*name), std::move(text)};
 }
 
-// The tidied key of a key line that escapes nothing but its separators, as most do, read in
-// one pass; nullopt for any other line.
-std::optional<std::string> PlainKey(std::string_view line) {
-    std::string out;
-    out.reserve(line.size());
+// How a key line that escapes nothing but its separators, as most do, reads in one pass.
+enum class KeyRead { Plain, TooLong, Other };
+
+// Walks the tidied key of such a line, handing each character to `put` and counting them in
+// `length`; stops once it is longer than any key sought (`longest`) can be, as tidying drops
+// at most one trailing separator. Other: the line escapes more, or breaks off.
+template <class Put>
+KeyRead WalkPlainKey(std::string_view line, std::size_t longest, std::size_t& length, Put put) {
+    length = 0;
+    bool afterSeparator = true;   // a separator at the start or after another is dropped
     for (std::size_t pos = 1; pos < line.size(); ++pos) {
         const char c = line[pos];
         if (c == ']') {
-            if (!out.empty() && out.back() == '\\') out.pop_back();
-            return out;
+            if (length > 0 && afterSeparator) --length;   // and the one at the end
+            return KeyRead::Plain;
         }
         if (c == '\\') {
-            if (pos + 1 >= line.size() || line[pos + 1] != '\\') return std::nullopt;
+            if (pos + 1 >= line.size() || line[pos + 1] != '\\') return KeyRead::Other;
             ++pos;
-            if (out.empty() || out.back() == '\\') continue;
+            if (afterSeparator) continue;
         }
-        out += c;
+        afterSeparator = c == '\\';
+        put(c);
+        if (++length > longest + 1) return KeyRead::TooLong;
     }
-    return std::nullopt;
+    return KeyRead::Other;
 }
 
-// The lookup whose key a key line opens, or none. A prefix holds thousands of keys: the fold,
-// which keeps a text's length, is made only for keys of a length sought.
-ValueLookup* Opened(std::string_view line, std::vector<ValueLookup>& lookups) {
-    auto tidy = PlainKey(line);
-    if (!tidy) {
+// The lookup whose key a key line opens, or none. A prefix holds thousands of keys: only those
+// of a length sought are put together and folded (the fold keeps a text's length).
+ValueLookup* Opened(std::string_view line, std::vector<ValueLookup>& lookups, std::size_t longest) {
+    auto sought = [&](std::size_t length) {
+        return std::any_of(lookups.begin(), lookups.end(), [&](const ValueLookup& l) { return l.key.size() == length; });
+    };
+    std::size_t length = 0;
+    std::string tidy;
+    switch (WalkPlainKey(line, longest, length, [](char) {})) {
+    case KeyRead::TooLong: return nullptr;
+    case KeyRead::Plain:
+        if (!sought(length)) return nullptr;
+        WalkPlainKey(line, longest, length, [&](char c) { tidy += c; });
+        tidy.resize(length);
+        break;
+    case KeyRead::Other: {
         std::size_t pos = 1;
         const auto key = ReadEscaped(line, pos, ']');
         if (!key) return nullptr;
         tidy = Tidy(*key);
+        break;
     }
-    std::string folded;
-    for (auto& l : lookups) {
-        if (l.key.size() != tidy->size()) continue;
-        if (folded.empty()) folded = FoldUpper(*tidy);
+    }
+    if (!sought(tidy.size())) return nullptr;
+    const std::string folded = FoldUpper(tidy);
+    for (auto& l : lookups)
         if (folded == l.key) return &l;
-    }
     return nullptr;
 }
 
 void Scan(const std::string& content, const std::string& valueName, std::vector<ValueLookup>& lookups) {
     const std::string foldedValue = FoldUpper(valueName);
     ValueLookup* current = nullptr;
+    std::size_t longest = 0;
+    for (const auto& l : lookups) longest = std::max(longest, l.key.size());
     const auto lines = SplitLfLines(content);
     for (std::size_t next = 0; next < lines.size();) {
         const std::string_view first = lines[next++];
         if (first.empty()) continue;
 
         if (first[0] == '[') {
-            current = Opened(first, lookups);
+            current = Opened(first, lookups, longest);
             if (current) current->keyFound = true;
         } else if (first[0] == '"' && current && !current->present) {
             std::string line(first);
