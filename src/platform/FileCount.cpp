@@ -92,20 +92,18 @@ private:
     void Read(Node& n) {
         n.read = true;
         if (n.fd < 0) return;
-        const auto dir = OpenDirOf(n.fd);
-        if (!dir) return;
-        while (const dirent* d = ::readdir(dir.get())) {
-            const std::string_view name = d->d_name;
-            if (IsDotEntry(name)) continue;
+        ForEachRecord(n.fd, [&](const char* record, unsigned char type) {
+            const std::string_view name = record;
+            if (IsDotEntry(name)) return;
             for (int c : n.children) Match(nodes_[c], name);
-            if (name[0] == '.' || !IsWindowsName(name)) continue;   // hidden, or a name no listing returns
-            bool file = d->d_type == DT_REG;
-            if (d->d_type == DT_LNK || d->d_type == DT_UNKNOWN) {
+            if (name[0] == '.' || !IsWindowsName(name)) return;   // hidden, or a name no listing returns
+            bool file = type == DT_REG;
+            if (type == DT_LNK || type == DT_UNKNOWN) {
                 struct stat st {};
-                file = ::fstatat(n.fd, d->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+                file = ::fstatat(n.fd, record, &st, 0) == 0 && S_ISREG(st.st_mode);
             }
             n.files += file;
-        }
+        });
     }
 
     // The exact name first, else the smallest stored name of the same upper-case form, as a

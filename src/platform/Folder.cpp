@@ -128,14 +128,11 @@ void Folder::Read() {
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return;
     dev_ = st.st_dev;
-    const auto dir = OpenDirOf(fd_);
-    if (!dir) return;
-    while (const dirent* d = ::readdir(dir.get())) {
-        const std::string_view name = d->d_name;
-        if (IsDotEntry(name) || !IsWindowsName(name)) continue;
-        Entry e{d->d_name};
-        e.link = d->d_type == DT_LNK;
-        unsigned char type = d->d_type;
+    ForEachRecord(fd_, [&](const char* record, unsigned char type) {
+        const std::string_view name = record;
+        if (IsDotEntry(name) || !IsWindowsName(name)) return;
+        Entry e{record};
+        e.link = type == DT_LNK;
         if (type == DT_LNK || type == DT_UNKNOWN) {
             auto target = StatAt(fd_, e.name, true);
             if (type == DT_UNKNOWN) {
@@ -148,7 +145,7 @@ void Folder::Read() {
         e.folder = type == DT_DIR;
         folded_[FoldUpper(e.name)].push_back(e.name);
         exact_.emplace(e.name, std::move(e));
-    }
+    });
     for (auto& [key, names] : folded_) std::sort(names.begin(), names.end());
 }
 

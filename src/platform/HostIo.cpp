@@ -140,31 +140,29 @@ EntryKind KindOfEntry(const char* hostPath, const struct stat& entry) {
     return ::stat(hostPath, &target) == 0 ? KindOfMode(target.st_mode) : EntryKind::Other;
 }
 
-std::unique_ptr<DIR, DirCloser> OpenDirOf(int folderFd) {
-    const int copy = ::dup(folderFd);
-    if (copy < 0) return nullptr;
-    std::unique_ptr<DIR, DirCloser> dir(::fdopendir(copy));
-    if (!dir) ::close(copy);
-    return dir;
-}
-
-std::vector<FolderEntry> ReadFolderAt(int folderFd) {
-    // Straight from the kernel's records: a folder stream would look at the folder twice more.
+void ForEachRecord(int folderFd, const std::function<void(const char* name, unsigned char type)>& visit) {
     // The buffer holds a few hundred names; each stack it is on keeps its pages.
-    std::vector<FolderEntry> out;
     alignas(dirent64) char buffer[8192];
     for (;;) {
         const ssize_t got = ::getdents64(folderFd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return out;
+        if (got <= 0) return;
         for (ssize_t at = 0; at < got;) {
             const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
             at += e->d_reclen;
-            if (IsDotEntry(e->d_name)) continue;
-            const bool mayBeLink = e->d_type == DT_LNK || e->d_type == DT_UNKNOWN;
-            out.push_back({e->d_name, KindOfDirent(folderFd, e->d_name, e->d_type), mayBeLink});
+            visit(e->d_name, e->d_type);
         }
     }
+}
+
+std::vector<FolderEntry> ReadFolderAt(int folderFd) {
+    std::vector<FolderEntry> out;
+    ForEachRecord(folderFd, [&](const char* name, unsigned char type) {
+        if (IsDotEntry(name)) return;
+        const bool mayBeLink = type == DT_LNK || type == DT_UNKNOWN;
+        out.push_back({name, KindOfDirent(folderFd, name, type), mayBeLink});
+    });
+    return out;
 }
 
 std::vector<FolderEntry> ReadFolder(const std::string& hostFolder) {

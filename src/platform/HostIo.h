@@ -42,9 +42,10 @@ EntryKind KindOfEntry(const char* hostPath, const struct stat& entry);
 struct DirCloser {
     void operator()(DIR* d) const { ::closedir(d); }
 };
-// A folder stream over a copy of an open folder's descriptor, which stays open; null when
-// it cannot be made.
-std::unique_ptr<DIR, DirCloser> OpenDirOf(int folderFd);
+// Hands each record of an open folder to visit(name, type) ("." and ".." too; type as the
+// file system gives it), read straight from the kernel from where the descriptor stands: a
+// folder stream would look at the folder twice more. Stops at the end or at an error.
+void ForEachRecord(int folderFd, const std::function<void(const char* name, unsigned char type)>& visit);
 // The entries of a folder, without "." and ".."; empty when it cannot be read.
 std::vector<FolderEntry> ReadFolder(const std::string& hostFolder);
 // The same of an open folder, read from where its descriptor stands.
