@@ -20,24 +20,31 @@ bool HasControlCharacter(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
+// Walks the components of path[from, to) as a path resolves them: an empty one and "." stay
+// where they are, ".." goes up one (never above the root), any other goes down into it.
+template <class Down, class Up>
+void WalkComponents(std::string_view path, std::size_t from, std::size_t to, Down down, Up up) {
+    for (std::size_t i = from; i < to;) {
+        std::size_t end = i;
+        while (end < to && !IsSeparator(path[end])) ++end;
+        const std::string_view part = path.substr(i, end - i);
+        if (part == "..") up();
+        else if (!part.empty() && part != ".") down(part);
+        i = end + 1;
+    }
+}
+
 }  // namespace
 
 std::optional<WindowsPathParts> ParseWindowsPath(const std::string& winPath) {
     if (!HasDrive(winPath) || HasControlCharacter(winPath)) return std::nullopt;
     WindowsPathParts out;
     out.drive = winPath[0];
-    std::size_t i = 2;
-    while (i < winPath.size()) {
-        std::size_t end = i;
-        while (end < winPath.size() && !IsSeparator(winPath[end])) ++end;
-        std::string part = winPath.substr(i, end - i);
-        if (part == "..") {
+    WalkComponents(
+        winPath, 2, winPath.size(), [&](std::string_view part) { out.parts.emplace_back(part); },
+        [&] {
             if (!out.parts.empty()) out.parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            out.parts.push_back(std::move(part));
-        }
-        i = end + 1;
-    }
+        });
     return out;
 }
 
@@ -49,14 +56,7 @@ std::optional<ListingPattern> SplitPattern(const std::string& pattern) {
     ListingPattern out{pattern.substr(0, cut), pattern.substr(cut), false};
     // At the root when no component of the folder is left once "." and ".." are applied.
     std::size_t depth = 0;
-    for (std::size_t i = 2; i < cut;) {
-        std::size_t end = i;
-        while (end < cut && !IsSeparator(pattern[end])) ++end;
-        const std::string_view part(pattern.data() + i, end - i);
-        if (part == "..") depth -= depth > 0;
-        else if (!part.empty() && part != ".") ++depth;
-        i = end + 1;
-    }
+    WalkComponents(pattern, 2, cut, [&](std::string_view) { ++depth; }, [&] { depth -= depth > 0; });
     out.atRoot = depth == 0;
     return out;
 }
