@@ -1,7 +1,11 @@
 // Start-up of the real tool on an X server without a compositor (so no fade runs): the time
 // from starting it until its main window is shown captioned "Tarvelle", against the minimal Qt
 // program (minimal_window) shown the same way, and the largest resident memory of each up to
-// then. Paired rounds in alternating order; medians.
+// then. Paired rounds in rotating order; medians.
+//
+// A third program, replica_window, shows the tool's main window made by Qt alone from what
+// dump_main_window wrote down (the same widgets, fonts, texts, rows and menus) and does nothing
+// else: what showing this window costs Qt, apart from the tool's own start-up.
 //
 // The tool runs from its own copy in a sandbox: a program folder whose mods folder holds no mods
 // or 300 mods with 3 addons each, a Wine-style prefix whose registry names a game folder with
@@ -9,7 +13,8 @@
 // Xvfb and watches it for the programs' windows.
 //
 // Run by hand from a Release build: build/release/bench/bench_startup [rounds [tool [minimal]]]
-// (by default the tool and the minimal program of the same build).
+// (by default the tool and the minimal program of the same build; the replica and its dump
+// program are always those beside this one).
 
 #include <fcntl.h>
 #include <poll.h>
@@ -235,6 +240,24 @@ struct ToolFolder {
         env = Environment(display, sandbox.root, sandbox.prefix);
     }
 
+    // The main window with these mods, written down by the dump program for the replica.
+    std::string WriteDown(const std::string& dumper, int mods) const {
+        const std::string file = sandbox.root + "/main-window.txt";
+        const std::string count = std::to_string(mods);
+        std::vector<char*> argv = {const_cast<char*>(dumper.c_str()), const_cast<char*>(count.c_str()), nullptr};
+        posix_spawn_file_actions_t out;
+        posix_spawn_file_actions_init(&out);
+        posix_spawn_file_actions_addopen(&out, 1, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&out, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        int status = 0;
+        const bool ran = posix_spawn(&pid, dumper.c_str(), &out, nullptr, argv.data(), environ) == 0 &&
+                         ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        posix_spawn_file_actions_destroy(&out);
+        if (!ran) Fail(dumper + " could not write down the main window");
+        return file;
+    }
+
     // The same environment for both programs: the server, Qt on X, and the sandbox's folders.
     static std::vector<std::string> Environment(const std::string& display, const std::string& root,
                                                 const std::string& prefix) {
@@ -265,8 +288,11 @@ struct Run {
 
 // Starts a program and times it until its window is shown; its largest resident memory up to
 // a moment after that.
-Run Time(Watcher& watcher, const std::string& exe, const std::vector<std::string>& env) {
-    std::vector<char*> argv = {const_cast<char*>(exe.c_str()), nullptr};
+Run Time(Watcher& watcher, const std::vector<std::string>& command, const std::vector<std::string>& env) {
+    const std::string& exe = command.front();
+    std::vector<char*> argv;
+    for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     std::vector<char*> envp;
     for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
@@ -302,30 +328,46 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void Compare(const char* label, Watcher& watcher, const ToolFolder& tool, const std::string& minimal, int rounds) {
-    std::vector<double> toolTime, minTime, toolRss, minRss, timeRatio, rssRatio;
+struct Program {
+    const char* name;
+    std::vector<std::string> command;
+    std::vector<double> ms, mb;
+};
+
+void Report(const char* label, const Program& p, const Program& minimal, const std::vector<double>& timeRatio,
+            const std::vector<double>& rssRatio, const char* target) {
+    std::printf("%-10s %-8s start-up %7.1f ms  minimal %7.1f ms  ratio %.2f (paired %.2f)%s\n", label, p.name,
+                Median(p.ms), Median(minimal.ms), Median(p.ms) / Median(minimal.ms), Median(timeRatio), target);
+    std::printf("%-10s %-8s max RSS  %7.1f MB  minimal %7.1f MB  ratio %.2f (paired %.2f)%s\n", label, p.name,
+                Median(p.mb), Median(minimal.mb), Median(p.mb) / Median(minimal.mb), Median(rssRatio), target);
+}
+
+void Compare(const char* label, Watcher& watcher, const ToolFolder& tool, const std::string& minimalExe,
+             const std::string& replicaExe, const std::string& dump, int rounds) {
+    // The tool, the minimal program, the replica.
+    std::vector<Program> programs = {{"tool", {tool.exe}, {}, {}},
+                                     {"minimal", {minimalExe}, {}, {}},
+                                     {"replica", {replicaExe, dump}, {}, {}}};
     for (int r = 0; r < rounds; ++r) {
-        Run t{}, m{};
-        if (r % 2 == 0) {
-            m = Time(watcher, minimal, tool.env);
-            t = Time(watcher, tool.exe, tool.env);
-        } else {
-            t = Time(watcher, tool.exe, tool.env);
-            m = Time(watcher, minimal, tool.env);
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            Program& p = programs[(i + r) % programs.size()];
+            const Run run = Time(watcher, p.command, tool.env);
+            p.ms.push_back(run.seconds * 1000);
+            p.mb.push_back(run.maxRssMb);
         }
-        toolTime.push_back(t.seconds * 1000);
-        minTime.push_back(m.seconds * 1000);
-        toolRss.push_back(t.maxRssMb);
-        minRss.push_back(m.maxRssMb);
-        timeRatio.push_back(t.seconds / m.seconds);
-        rssRatio.push_back(t.maxRssMb / m.maxRssMb);
-        std::printf("  %s round %d: tool %.1f ms %.1f MB, minimal %.1f ms %.1f MB\n", label, r + 1, toolTime.back(),
-                    toolRss.back(), minTime.back(), minRss.back());
+        std::printf("  %s round %d:", label, r + 1);
+        for (const auto& p : programs) std::printf(" %s %.1f ms %.1f MB", p.name, p.ms.back(), p.mb.back());
+        std::printf("\n");
     }
-    std::printf("%-10s start-up  tool %7.1f ms  minimal %7.1f ms  ratio %.2f (paired %.2f)  target <= 1.5\n", label,
-                Median(toolTime), Median(minTime), Median(toolTime) / Median(minTime), Median(timeRatio));
-    std::printf("%-10s max RSS   tool %7.1f MB  minimal %7.1f MB  ratio %.2f (paired %.2f)  target <= 1.2\n", label,
-                Median(toolRss), Median(minRss), Median(toolRss) / Median(minRss), Median(rssRatio));
+    const Program& minimal = programs[1];
+    for (std::size_t i : {0, 2}) {
+        std::vector<double> timeRatio, rssRatio;
+        for (int r = 0; r < rounds; ++r) {
+            timeRatio.push_back(programs[i].ms[r] / minimal.ms[r]);
+            rssRatio.push_back(programs[i].mb[r] / minimal.mb[r]);
+        }
+        Report(label, programs[i], minimal, timeRatio, rssRatio, i == 0 ? "  target <= 1.5 / 1.2" : "");
+    }
 }
 
 }  // namespace
@@ -335,19 +377,22 @@ int main(int argc, char** argv) try {
     const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
     const std::string tool = argc > 2 ? argv[2] : (here / ".." / "app" / "tarvelle").lexically_normal().string();
     const std::string minimal = argc > 3 ? argv[3] : (here / "minimal_window").string();
-    for (const auto& p : {tool, minimal})
-        if (!fs::exists(p)) Fail(p + " is missing: build the tarvelle and minimal_window targets");
+    const std::string replica = (here / "replica_window").string();
+    const std::string dumper = (here / "dump_main_window").string();
+    for (const auto& p : {tool, minimal, replica, dumper})
+        if (!fs::exists(p)) Fail(p + " is missing: build the bench_startup target");
 
     Xvfb server;
     Watcher watcher(server.display);
     ToolFolder none(tool, 0, server.display);
     ToolFolder many(tool, 300, server.display);
+    const std::string noneDump = none.WriteDown(dumper, 0), manyDump = many.WriteDown(dumper, 300);
     // The platform trusts what it learnt about a folder only once the folder has settled.
     std::this_thread::sleep_for(std::chrono::seconds(3));
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::printf("X server %s without a compositor; medians of %d paired rounds\n", server.display.c_str(), rounds);
-    Compare("no mods", watcher, none, minimal, rounds);
-    Compare("300 x 3", watcher, many, minimal, rounds);
+    Compare("no mods", watcher, none, minimal, replica, noneDump, rounds);
+    Compare("300 x 3", watcher, many, minimal, replica, manyDump, rounds);
 } catch (const Failure& failure) {
     std::fprintf(stderr, "bench_startup: %s\n", failure.what());
     return 1;
