@@ -50,16 +50,24 @@ std::string DefinitionFilePath(const std::string& programFolder) { return progra
 
 // ---- Writing --------------------------------------------------------------------------------
 
-std::optional<std::vector<std::string>> DescribeGameFolder(const std::string& gameFolder) {
-    if (gameFolder == modMisc::NotFoundDirectory) return std::nullopt;
+std::variant<std::vector<std::string>, NoDescription> DescribeGameFolder(const std::string& gameFolder) {
+    const NoDescription nothing{"The Corvane folder was not found or holds no files, so the definition file was not changed."};
+    if (gameFolder == modMisc::NotFoundDirectory) return nothing;
     const plat::Regional& regional = plat::Host().regional;
     std::vector<std::string> lines;
     bool anyFile = false;
-    modMisc::ForEachKnownFolder([&](int, const std::string& entry) {
+    std::optional<std::string> unread;
+    modMisc::ForEachKnownFolderWhile([&](int, const std::string& entry) {
         lines.emplace_back();
         lines.push_back(HeadingStart + (modMisc::GetFolderIndex(entry) == modMisc::FolderCount ? modMisc::RootDirName : entry));
         lines.emplace_back();
-        for (const plat::FileFacts& file : plat::Files().ListPlainFiles(gameFolder + "\\" + entry)) {
+        // Files left out here would later be taken for new ones, ready to be deleted.
+        const auto files = plat::Files().ReadPlainFiles(gameFolder + "\\" + entry);
+        if (!files) {
+            unread = gameFolder + "\\" + entry;
+            return false;
+        }
+        for (const plat::FileFacts& file : *files) {
             // The fields are not escaped: such a name would not read back, and the finder
             // lists the file as new instead.
             if (file.name.find(';') != std::string::npos) continue;
@@ -67,8 +75,12 @@ std::optional<std::vector<std::string>> DescribeGameFolder(const std::string& ga
                             regional.FormatDateTime(plat::LocalDateTime(file.modified)));
             anyFile = true;
         }
+        return true;
     });
-    if (!anyFile) return std::nullopt;
+    if (unread)
+        return NoDescription{"The folder " + plat::WithTrailingBackslash(*unread) +
+                             " or one of its files could not be read, so the definition file was not changed."};
+    if (!anyFile) return nothing;
     return lines;
 }
 
@@ -78,13 +90,12 @@ void RecompileDefinitionFile() {
                       forms::vbYesNo | forms::vbQuestion, "Recompile file list?") != forms::vbYes)
         return;
     const auto& main = modMisc::Main();
-    const auto lines = DescribeGameFolder(main.CVDirectory);
-    if (!lines) {
-        forms::MsgBox("The Corvane folder was not found or holds no files, so the definition file was not changed.",
-                      forms::vbOKOnly | forms::vbExclamation);
+    const auto described = DescribeGameFolder(main.CVDirectory);
+    if (const auto* problem = std::get_if<NoDescription>(&described)) {
+        forms::MsgBox(problem->message, forms::vbOKOnly | forms::vbExclamation);
         return;
     }
-    if (!plat::Files().WriteLines(DefinitionFilePath(main.ModSelectorDirectory), *lines)) {
+    if (!plat::Files().WriteLines(DefinitionFilePath(main.ModSelectorDirectory), std::get<0>(described))) {
         forms::MsgBox("The definition file could not be written; the old file was kept.",
                       forms::vbOKOnly | forms::vbExclamation);
         return;

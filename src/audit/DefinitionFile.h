@@ -20,9 +20,13 @@ std::string DefinitionFilePath(const std::string& programFolder);
 
 // ---- Writing --------------------------------------------------------------------------------
 
+// Why the game folder cannot be described: the whole text of the message box.
+struct NoDescription {
+    std::string message;
+};
 // The file's lines for the game folder as it is now, in folder-table order; none when the
-// known folders hold no plain file at all.
-std::optional<std::vector<std::string>> DescribeGameFolder(const std::string& gameFolder);
+// known folders hold no plain file at all, or one of them cannot be read whole.
+std::variant<std::vector<std::string>, NoDescription> DescribeGameFolder(const std::string& gameFolder);
 // The recompile command: asks, writes through a temporary file, and tells how it went.
 void RecompileDefinitionFile();
 

@@ -475,19 +475,26 @@ std::vector<std::string> FileSystem::ListFolders(const std::string& folder) cons
 }
 
 std::vector<FileFacts> FileSystem::ListPlainFiles(const std::string& folder) const {
+    return ReadPlainFiles(folder).value_or(std::vector<FileFacts>{});
+}
+
+std::optional<std::vector<FileFacts>> FileSystem::ReadPlainFiles(const std::string& folder) const {
     const auto [host, st] = ResolveFolder(folder);
-    if (!st) return {};
+    if (!st) return std::vector<FileFacts>{};
     const int fd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return {};
+    if (fd < 0) return std::nullopt;
     std::vector<FileFacts> files;
     const Entries entries = ListableEntries(host, *st);
     for (const auto& e : *entries) {
+        if (e.kind != EntryKind::File || IsHidden(e)) continue;
         struct stat file;
-        // A file gone since the folder was read is not listed.
-        if (e.kind != EntryKind::File || IsHidden(e) || ::fstatat(fd, e.name.c_str(), &file, 0) != 0 ||
-            !S_ISREG(file.st_mode))
-            continue;
-        files.push_back({e.name, static_cast<std::int64_t>(file.st_size), file.st_mtim.tv_sec});
+        if (::fstatat(fd, e.name.c_str(), &file, 0) != 0) {
+            // A file gone since the folder was read is not listed.
+            if (errno == ENOENT) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (S_ISREG(file.st_mode)) files.push_back({e.name, static_cast<std::int64_t>(file.st_size), file.st_mtim.tv_sec});
     }
     ::close(fd);
     return files;

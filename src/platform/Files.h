@@ -71,6 +71,9 @@ public:
     // The plain files of a folder (what a listing with vbNormal returns), each with its size
     // and time of last change; a file gone before it is measured is left out.
     std::vector<FileFacts> ListPlainFiles(const std::string& folder) const;
+    // The same, or nullopt when the folder is there but cannot be read, or a file it lists
+    // cannot be measured. A missing folder has no files.
+    std::optional<std::vector<FileFacts>> ReadPlainFiles(const std::string& folder) const;
 
     // The plain files (as a listing with vbNormal returns them) of each of `folders`, folder
     // paths below `base` made of names only ("odf\weapons\"; the empty text is `base`

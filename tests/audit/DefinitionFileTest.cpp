@@ -128,6 +128,26 @@ TEST_F(DefinitionFileTest, RecompileKeepsTheOldFileWhenItHasNothingToWriteOrCann
     EXPECT_EQ(ReadFile(ListHost()), old);
 }
 
+TEST_F(DefinitionFileTest, RecompileKeepsTheOldFileWhenAGameFolderCannotBeReadWhole) {
+    ASSERT_TRUE(Start());
+    const std::string old = "\r\nfolder = 'rootdir'\r\n\r\nold.txt;1;1/1/2001\r\n";
+    WriteFile(ListHost(), old);
+    PutGameFile("odf/ships/a.odf", "x", 1000000000);
+    const std::string ships = sb.Game("odf/ships");
+    PermissionsObeyed obeyed;
+    if (!obeyed.ok()) GTEST_SKIP() << "file permissions cannot be made to count";
+    // Not opened at all; opened, but its files cannot be measured.
+    for (const mode_t mode : {0000, 0644}) {
+        SCOPED_TRACE(mode);
+        ::chmod(ships.c_str(), mode);
+        Recompile("The folder " + sb.gameWin + "\\odf\\ships\\ or one of its files could not be read, so the "
+                  "definition file was not changed.");
+        ::chmod(ships.c_str(), 0755);
+        EXPECT_EQ(ui().shown.back().style, vbOKOnly | vbExclamation);
+        EXPECT_EQ(ReadFile(ListHost()), old);
+    }
+}
+
 TEST_F(DefinitionFileTest, LookupsByFolderNameLengthAndNameInAnyCase) {
     ASSERT_TRUE(Start());
     const std::string n31(31, 'n'), n40 = std::string(31, 'n') + "123456789";

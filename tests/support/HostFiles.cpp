@@ -1,5 +1,9 @@
 #include "support/HostFiles.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <cstdint>
 
 #include <algorithm>
@@ -56,6 +60,36 @@ std::string Bitmap(int width, int height) {
     put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
     b.append(pixels, '\0');
     return b;
+}
+
+namespace {
+
+constexpr unsigned Overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+
+bool Capabilities(__user_cap_data_struct (&data)[2], bool set) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(set ? SYS_capset : SYS_capget, &header, data) == 0;
+}
+
+}  // namespace
+
+PermissionsObeyed::PermissionsObeyed() {
+    __user_cap_data_struct data[2]{};
+    if (!Capabilities(data, false)) {
+        ok_ = false;
+        return;
+    }
+    saved_ = data[0].effective;
+    if (!(saved_ & Overrides)) return;
+    data[0].effective &= ~Overrides;
+    ok_ = dropped_ = Capabilities(data, true);
+}
+
+PermissionsObeyed::~PermissionsObeyed() {
+    __user_cap_data_struct data[2]{};
+    if (!dropped_ || !Capabilities(data, false)) return;
+    data[0].effective = saved_;
+    Capabilities(data, true);
 }
 
 }  // namespace testsupport

@@ -16,4 +16,21 @@ std::string Bitmap(int width, int height);
 // Every file below a host folder as "relative/path" -> content, for comparing folders.
 std::vector<std::pair<std::string, std::string>> Snapshot(const std::string& hostFolder);
 
+// While it lives, the calling thread (and the threads it starts) obeys file permissions even as
+// root, so that a chmod can make a folder or a file unreadable. ok() is false where the
+// override cannot be given up.
+class PermissionsObeyed {
+public:
+    PermissionsObeyed();
+    ~PermissionsObeyed();
+    PermissionsObeyed(const PermissionsObeyed&) = delete;
+    PermissionsObeyed& operator=(const PermissionsObeyed&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = true;
+    bool dropped_ = false;
+    unsigned saved_ = 0;
+};
+
 }  // namespace testsupport
