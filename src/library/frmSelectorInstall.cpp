@@ -102,9 +102,12 @@ FrmSelector::Selection FrmSelector::CurrentSelection() const {
 
 // The change detector may refresh the list while a question is open, and the folder may go
 // meanwhile: the answer counts only for the row it was given to. Otherwise M5, and no change.
+// A row without a mod path (an addon row with no mod above it) names no folder: joined as it
+// stands it would name mods itself.
 bool FrmSelector::StillSelected(const Selection& asked) {
     const Selection now = CurrentSelection();
-    if (now.row == asked.row && now.modPath == asked.modPath && plat::Files().IsFolder(ModsFolder() + "\\" + asked.modPath))
+    if (now.row == asked.row && now.modPath == asked.modPath && !asked.modPath.empty() &&
+        plat::Files().IsFolder(ModsFolder() + "\\" + asked.modPath))
         return true;
     MsgBox("The folder you have selected no longer exists. Please check to see if it has been renamed or moved.",
            forms::vbOKOnly | forms::vbExclamation, "Folder not found.");

@@ -375,6 +375,26 @@ TEST_F(InstallTest, VanishedModFolderStopsBeforeAnyChange) {
     EXPECT_TRUE(main().cmdInstallMod.Enabled());
 }
 
+// A mod folder whose name begins with four blanks reads as an addon row, and with no mod row
+// above it names no folder: neither command may take the mods folder itself for the mod.
+TEST_F(InstallTest, RowWithoutAModPathIsNoFolder) {
+    Mod("    Beta/odf/ships/a.odf", "mod a");
+    WriteFile(sb.Mods("readme.txt"), "a file lying in mods");
+    const auto gameBefore = GameNow();
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(main().lstMods.List(0), "    Beta");
+    Select("    Beta");
+    for (forms::Menu* item : {&main().menuModInstall, &main().menuModUninstall}) {
+        ui().Answer(forms::vbYes, item == &main().menuModInstall ? "Do you want to install it?" : "uninstall");
+        ui().Answer(forms::vbOK, "The folder you have selected no longer exists.");
+        item->Click();
+        EXPECT_TRUE(ui().ScriptDone());
+        EXPECT_EQ(LastBox().title, "Folder not found.");
+    }
+    EXPECT_EQ(GameNow(), gameBefore);
+    EXPECT_FALSE(Exists(sb.Mods("Backup")));
+}
+
 // While the first question is open, Beta's folder goes; the change detector may refresh the
 // list behind the box, so that the selection falls to Alpha. Yes must not act on Alpha.
 struct MovedCase {
