@@ -4,12 +4,43 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 #include "platform/Picture.h"
 #include "platform/Platform.h"
 
 namespace plat {
+
+namespace {
+
+// Whether an uncompressed bitmap's file ends before the pixels its header promises: the
+// classic loader refuses such a file, where Qt's shows what is there and the rest black.
+bool BitmapCutShort(QIODevice& file) {
+    const QByteArray head = file.peek(34);
+    if (head.size() < 34) return false;   // too short for a header: the decoder refuses it itself
+    auto number = [&](int at, int bytes) {
+        quint32 v = 0;
+        for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<quint8>(head[at + i]);
+        return v;
+    };
+    const qint64 offset = number(10, 4);
+    qint64 width, height, bits, compression = 0;
+    if (number(14, 4) == 12) {   // the old core header
+        width = number(18, 2), height = number(20, 2), bits = number(24, 2);
+    } else {
+        width = static_cast<qint32>(number(18, 4)), height = static_cast<qint32>(number(22, 4));
+        bits = number(28, 2), compression = number(30, 4);
+    }
+    // Compressed pixels have no size to hold the file to (0: none, 3 and 6: bit fields).
+    if (compression != 0 && compression != 3 && compression != 6) return false;
+    if (width <= 0 || height == 0 || bits == 0) return false;
+    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+    // The last row may come without its padding.
+    return file.size() < offset + rowBytes * (std::abs(height) - 1) + (width * bits + 7) / 8;
+}
+
+}  // namespace
 
 struct Picture::Impl {
     QImage image;
@@ -32,6 +63,7 @@ std::shared_ptr<Picture> Picture::Decode(const std::string& hostPath) {
     static const QByteArray readable[] = {"bmp", "jpeg", "jpg", "gif", "ico", "cur"};
     const QByteArray format = reader.format().toLower();
     if (std::find(std::begin(readable), std::end(readable), format) == std::end(readable)) return nullptr;
+    if (format == "bmp" && reader.device() && BitmapCutShort(*reader.device())) return nullptr;
     QImage image = reader.read();
     if (image.isNull()) return nullptr;
     std::shared_ptr<Picture> picture(new Picture());

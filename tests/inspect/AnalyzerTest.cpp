@@ -129,6 +129,7 @@ TEST_F(AnalyzerWindowTest, NoFilesRowChangesNothing) {
 TEST_F(AnalyzerWindowTest, PicturePreviewThenADamagedOne) {
     WriteFile(sb.Mods("M/bitmaps/big.bmp"), Bitmap(400, 300));
     WriteFile(sb.Mods("M/bitmaps/bad.bmp"), "BM not really");
+    WriteFile(sb.Mods("M/bitmaps/cut.bmp"), Bitmap(400, 300).substr(0, 54 + 1200 * 150));   // half its rows
     WriteFile(sb.Mods("M/bitmaps/PHOTO.JPG"), Bitmap(2, 2));   // the content decides the format
     StartAndOpen();
     ClickNode("bitmaps0");
@@ -139,6 +140,11 @@ TEST_F(AnalyzerWindowTest, PicturePreviewThenADamagedOne) {
     EXPECT_EQ(an().picImages.Width(), 4155) << "cut off, not sized to the picture";
     EXPECT_FALSE(an().lblInvalidPic.Visible());
     EXPECT_EQ(an().lstFiles.Height(), 2595);
+
+    SelectFile("cut.bmp");
+    EXPECT_FALSE(an().picImages.Visible());
+    EXPECT_TRUE(an().lblInvalidPic.Visible()) << "a picture cut short is damaged";
+    SelectFile("big.bmp");
 
     SelectFile("bad.bmp");
     EXPECT_FALSE(an().picImages.Visible());

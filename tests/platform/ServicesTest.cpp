@@ -76,6 +76,17 @@ TEST(Picture, DecidedByContentNotName) {
     EXPECT_EQ(plat::Picture::Load(box.programWin), nullptr);
 }
 
+TEST(Picture, ABitmapCutShortIsNoPicture) {
+    testsupport::PlatformSandbox box;
+    const std::string whole = testsupport::Bitmap(3, 2);   // rows of 9 pixel bytes and 3 of padding
+    const std::vector<std::pair<std::size_t, bool>> lengths = {
+        {whole.size(), true}, {whole.size() - 3, true}, {whole.size() - 4, false}, {whole.size() - 12, false}};
+    for (const auto& [length, loads] : lengths) {
+        testsupport::WriteFile(box.programHost + "/cut.bmp", whole.substr(0, length));
+        EXPECT_EQ(plat::Picture::Load(box.programWin + "\\cut.bmp") != nullptr, loads) << length << " bytes";
+    }
+}
+
 TEST(Picture, TheProgramsIconIsBuiltIn) {
     auto icon = plat::ProgramIcon();
     ASSERT_NE(icon, nullptr);
