@@ -147,7 +147,11 @@ Entries Kept(const std::string& folder, const struct stat& st, std::vector<Folde
 // A folder's listable entries in listing order; `st` is the folder's stat.
 Entries ListableEntries(const std::string& folder, const struct stat& st) {
     if (const auto* known = Listings().Find(folder, st)) return *known;
-    return Kept(folder, st, ReadFolder(folder));
+    auto read = ReadFolder(folder);
+    // Not kept: a folder that cannot be opened now lists its entries once its permissions
+    // allow, which changes nothing the cache looks at.
+    if (!read) return std::make_shared<const std::vector<FolderEntry>>();
+    return Kept(folder, st, std::move(*read));
 }
 
 // The first entry of the same upper-case form as `name` that fits; entries of one folded form

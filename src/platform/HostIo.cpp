@@ -165,9 +165,9 @@ std::vector<FolderEntry> ReadFolderAt(int folderFd) {
     return out;
 }
 
-std::vector<FolderEntry> ReadFolder(const std::string& hostFolder) {
+std::optional<std::vector<FolderEntry>> ReadFolder(const std::string& hostFolder) {
     const int fd = ::open(hostFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return {};
+    if (fd < 0) return std::nullopt;
     auto out = ReadFolderAt(fd);
     ::close(fd);
     return out;

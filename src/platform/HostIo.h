@@ -46,8 +46,8 @@ struct DirCloser {
 // file system gives it), read straight from the kernel from where the descriptor stands: a
 // folder stream would look at the folder twice more. Stops at the end or at an error.
 void ForEachRecord(int folderFd, const std::function<void(const char* name, unsigned char type)>& visit);
-// The entries of a folder, without "." and ".."; empty when it cannot be read.
-std::vector<FolderEntry> ReadFolder(const std::string& hostFolder);
+// The entries of a folder, without "." and ".."; none when it cannot be opened.
+std::optional<std::vector<FolderEntry>> ReadFolder(const std::string& hostFolder);
 // The same of an open folder, read from where its descriptor stands.
 std::vector<FolderEntry> ReadFolderAt(int folderFd);
 // Listing order: by the upper-case form of the name, ordinal; the stored name breaks ties.

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "TempTree.h"
+#include "support/HostFiles.h"
 
 namespace fs = std::filesystem;
 using plat::vbDirectory;
@@ -115,6 +116,25 @@ TEST(FreshFolder, ChangeWithinTheSameTimeStampShows) {
     SetTime(tree.Host("mods"), now);
 
     EXPECT_EQ(files.List("C:\\mods\\"), (Names{"one.txt", "two.txt"}));
+}
+
+// Giving a folder its permissions back changes nothing a settled folder's stamp shows.
+TEST(SettledUnreadableFolder, ListsOnceReadable) {
+    platformtest::TempTree tree;
+    plat::FileSystem files{tree.Drives()};
+    tree.File("mods/Alpha/one.txt");
+    const std::string alpha = tree.Host("mods/Alpha");
+    testsupport::PermissionsObeyed obeyed;
+    if (!obeyed.ok()) GTEST_SKIP() << "file permissions cannot be made to count";
+    ::chmod(alpha.c_str(), 0);
+    Settle(alpha);
+    ASSERT_EQ(files.List("C:\\mods\\Alpha\\"), Names{});
+    ASSERT_FALSE(files.ReadPlainFiles("C:\\mods\\Alpha"));
+
+    ::chmod(alpha.c_str(), 0755);
+
+    EXPECT_EQ(files.List("C:\\mods\\Alpha\\"), Names{"one.txt"});
+    EXPECT_EQ(files.ListPlainFiles("C:\\mods\\Alpha").size(), 1u);
 }
 
 // A name asked for in another case is found in what the folder's listing learnt, so a miss
