@@ -26,6 +26,9 @@ constexpr forms::Twips HeightWithoutPicture = 6150;
 using modMisc::NoModSelected;
 using modMisc::ModInfoNotFound;
 const char* const CountCaption = "Number of files in current mod: ";
+// The editor writes nine short lines. Of a file far bigger only its start is read, so that
+// neither its size nor a line without end holds up every selection.
+constexpr std::size_t LongestModInfoRead = 1 << 20;
 
 // The five fields of ModInfo.txt: key, label, and the texts that stand in for a value.
 struct Field {
@@ -197,7 +200,7 @@ void FrmSelector::ShowModInfoFields(const std::string& modFolder) {
         for (const Field& field : Fields) (this->*field.label).SetCaption(field.notFound);
         return;
     }
-    const auto lines = plat::Files().ReadLines(path);
+    const auto lines = plat::Files().ReadLines(path, LongestModInfoRead);
     const auto values = ReadFieldValues(lines.value_or(std::vector<std::string>{}));
     for (std::size_t i = 0; i < Fields.size(); ++i) {
         const Field& field = Fields[i];

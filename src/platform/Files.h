@@ -127,11 +127,12 @@ public:
 
     // Text files: Windows-1252 on disk, UTF-8 in memory. A line ends at CR LF or a lone CR;
     // a lone LF stays in the line; the last line needs no ending.
-    std::optional<std::vector<std::string>> ReadLines(const std::string& path) const;
+    // `maxBytes`: only the file's start is read, however big the file.
+    std::optional<std::vector<std::string>> ReadLines(const std::string& path, std::size_t maxBytes = SIZE_MAX) const;
     // Writes every line followed by CR LF, through a temporary file renamed into place.
     bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
     // The whole text of a file, decoded, line endings as they stand; nullopt when it cannot be read.
-    std::optional<std::string> ReadText(const std::string& path) const;
+    std::optional<std::string> ReadText(const std::string& path, std::size_t maxBytes = SIZE_MAX) const;
     // Writes the text as it stands through a temporary file renamed into place; fails over a
     // read-only file.
     bool WriteText(const std::string& path, const std::string& text);

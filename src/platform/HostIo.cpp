@@ -83,7 +83,7 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-std::optional<std::string> ReadAll(const std::string& hostPath) {
+std::optional<std::string> ReadAll(const std::string& hostPath, std::size_t limit) {
     // Not blocking on open keeps a named pipe from stalling the window; the kind is checked on
     // the open file, so one stat serves.
     struct Closer {
@@ -96,11 +96,11 @@ std::optional<std::string> ReadAll(const std::string& hostPath) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     std::string content;
-    content.resize(static_cast<std::size_t>(st.st_size));
+    content.resize(std::min(static_cast<std::size_t>(st.st_size), limit));
     std::size_t got = 0;
     // The size it had when opened is what is read; a file that says 0 is read to its end.
-    while (got < content.size() || st.st_size == 0) {
-        if (got == content.size()) content.resize(got + 65536);
+    while (got < content.size() || (st.st_size == 0 && got < limit)) {
+        if (got == content.size()) content.resize(std::min(got + 65536, limit));
         const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
         if (n == 0) break;
         if (n < 0 && errno == EINTR) continue;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,8 +64,8 @@ void LookAtOnce(std::size_t count, const std::function<void(std::size_t)>& look)
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t c);
 
-// Whole file content; nullopt when it is not a readable plain file.
-std::optional<std::string> ReadAll(const std::string& hostPath);
+// Whole file content, or its first `limit` bytes; nullopt when it is not a readable plain file.
+std::optional<std::string> ReadAll(const std::string& hostPath, std::size_t limit = SIZE_MAX);
 
 // A hidden file beside the target that becomes the target only when it is complete: the
 // target is always either the old file or the whole new one. Removed unless committed.

@@ -118,14 +118,14 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return {views.begin(), views.end()};
 }
 
-std::optional<std::vector<std::string>> FileSystem::ReadLines(const std::string& path) const {
-    const auto text = ReadText(path);
+std::optional<std::vector<std::string>> FileSystem::ReadLines(const std::string& path, std::size_t maxBytes) const {
+    const auto text = ReadText(path, maxBytes);
     if (!text) return std::nullopt;
     return SplitLines(*text);
 }
 
-std::optional<std::string> FileSystem::ReadText(const std::string& path) const {
-    auto bytes = hostio::ReadAll(HostPath(path));
+std::optional<std::string> FileSystem::ReadText(const std::string& path, std::size_t maxBytes) const {
+    auto bytes = hostio::ReadAll(HostPath(path), maxBytes);
     if (!bytes) return std::nullopt;
     return AnsiToUtf8(*bytes);
 }

@@ -209,6 +209,16 @@ TEST_F(DisplayTest, VanishedModFolderShowsNothingOfIt) {
     EXPECT_EQ(forms::App().LockedWindow(), 0);
 }
 
+// Sparse: 2 TiB that take no room on disk, more than a process can hold at once.
+TEST_F(DisplayTest, ModInfoFarBiggerThanAnyWrittenOneIsReadFromItsStart) {
+    Write("Huge/ModInfo.txt", "Author: Ann\r\nVersion: 2\r\n");
+    fs::resize_file(sb.Mods("Huge/ModInfo.txt"), std::uintmax_t{2} << 40);
+    ASSERT_TRUE(Start());
+    Select("Huge");
+    EXPECT_EQ(Fields(), (std::vector<std::string>{"Ann", NoDescription, "2", "Other: ", NoOther}));
+    EXPECT_EQ(forms::App().LockedWindow(), 0);
+}
+
 struct PictureCase {
     const char* mod;
     std::vector<std::pair<const char*, std::string>> files;
