@@ -102,7 +102,8 @@ std::uint8_t GetFolderIndex(const std::string& folderName) {
 }
 
 std::uint8_t LenCappedAt31(const std::string& text) {
-    return static_cast<std::uint8_t>(std::min<std::size_t>(plat::CharCount(text), 31));
+    // A host name need not be UTF-8; the code page holds one byte per character.
+    return static_cast<std::uint8_t>(std::min<std::size_t>(plat::Utf8ToAnsi(text).size(), 31));
 }
 
 void ForEachKnownFolder(const std::function<void(int index, const std::string& folder)>& visit) {

@@ -115,7 +115,8 @@ void FillFolderNames();
 // The folder code of a folder name: "" and "'rootdir'" give 79 (the root); otherwise the
 // entry equal to the name (case-sensitive, trailing backslash included), or 0 for none.
 std::uint8_t GetFolderIndex(const std::string& folderName);
-// The length of a text in characters (not bytes), at most 31.
+// The length of a text in characters (not bytes), at most 31. A byte that is no part of a
+// UTF-8 character counts as one, as it does once written to a text file.
 std::uint8_t LenCappedAt31(const std::string& text);
 // Visits the known folders in table order, parents before children and the root last:
 // visit(index, folder), with the folder as FolderNames holds it ("odf\weapons\"; the

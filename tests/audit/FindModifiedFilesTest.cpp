@@ -94,6 +94,9 @@ TEST_F(FindModifiedFilesTest, LoadShowsTheNormalAndCurrentTotals) {
 TEST_F(FindModifiedFilesTest, AScanRightAfterARecompileFindsNothing) {
     PutGame("odf/ships/frigate.odf", "x");
     PutGame("Textures/Rgb/hull.tga", "y");
+    // Names from an old archive, in Windows-1252 bytes rather than UTF-8 (\xB2 is "²").
+    PutGame("Textures/Rgb/hull\xB2.tga", "z");
+    PutGame("odf/ships/caf\xE9\xB2.odf", "z");
     Recompile();
     Open();
     EXPECT_TRUE(main().menuManagerFindModifiedFiles.Checked());
