@@ -16,7 +16,9 @@ constexpr std::size_t ChunkSize = 1 << 18;
 
 std::unique_ptr<LineReader> LineReader::Open(const std::string& hostPath, std::size_t maxLine) {
     if (hostPath.empty()) return nullptr;
-    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking on open: a named pipe in a listed file's place would stall the window
+    // until something wrote to it. A plain file reads the same either way.
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return nullptr;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -71,4 +71,10 @@ TEST(LineReaderTest, NothingToReadGivesNoReader) {
     EXPECT_EQ(plat::LineReader::Open(tree.Host("missing.txt")), nullptr);
     EXPECT_EQ(plat::LineReader::Open(tree.Host("dir")), nullptr);
     EXPECT_EQ(plat::LineReader::Open(""), nullptr);
+
+    // A pipe put where a file was listed: no reader, and no wait for a writer.
+    platformtest::MakeFifo(tree.Host("pipe.odf"));
+    std::unique_ptr<plat::LineReader> reader;
+    EXPECT_TRUE(platformtest::ReturnsWithoutAWriter(tree.Host("pipe.odf"), [&] { reader = plat::LineReader::Open(tree.Host("pipe.odf")); }));
+    EXPECT_EQ(reader, nullptr);
 }

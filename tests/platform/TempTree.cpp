@@ -1,9 +1,13 @@
 #include "TempTree.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <stdexcept>
 
 #include "support/HostFiles.h"
@@ -35,6 +39,19 @@ plat::DriveMap TempTree::Drives() const {
     drives.Clear();
     drives.Set('C', root);
     return drives;
+}
+
+void MakeFifo(const std::string& hostPath) {
+    if (::mkfifo(hostPath.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
+}
+
+bool ReturnsWithoutAWriter(const std::string& fifo, const std::function<void()>& read) {
+    auto done = std::async(std::launch::async, read);
+    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);   // a reader waits, so this does not
+    done.wait();
+    if (writer >= 0) ::close(writer);
+    return false;
 }
 
 std::optional<bool> WithoutRoot(const std::function<bool()>& check) {
