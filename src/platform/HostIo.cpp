@@ -83,18 +83,25 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
+int OpenPlainToRead(const std::string& hostPath, struct stat& st) {
+    // The kind is checked on the open file, so one stat serves.
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 std::optional<std::string> ReadAll(const std::string& hostPath, std::size_t limit) {
-    // Not blocking on open keeps a named pipe from stalling the window; the kind is checked on
-    // the open file, so one stat serves.
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     };
-    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    const int fd = OpenPlainToRead(hostPath, st);
     if (fd < 0) return std::nullopt;
     const Closer closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     std::string content;
     content.resize(std::min(static_cast<std::size_t>(st.st_size), limit));
     std::size_t got = 0;

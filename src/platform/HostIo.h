@@ -64,6 +64,9 @@ void LookAtOnce(std::size_t count, const std::function<void(std::size_t)>& look)
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t c);
 
+// A plain file opened to read, with its stat; -1 for anything else. Not blocking on open
+// keeps a named pipe in a file's place from stalling the window; a plain file reads the same.
+int OpenPlainToRead(const std::string& hostPath, struct stat& st);
 // Whole file content, or its first `limit` bytes; nullopt when it is not a readable plain file.
 std::optional<std::string> ReadAll(const std::string& hostPath, std::size_t limit = SIZE_MAX);
 

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/HostIo.h"
+
 namespace plat {
 
 namespace {
@@ -16,15 +18,9 @@ constexpr std::size_t ChunkSize = 1 << 18;
 
 std::unique_ptr<LineReader> LineReader::Open(const std::string& hostPath, std::size_t maxLine) {
     if (hostPath.empty()) return nullptr;
-    // Not blocking on open: a named pipe in a listed file's place would stall the window
-    // until something wrote to it. A plain file reads the same either way.
-    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return nullptr;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
+    const int fd = hostio::OpenPlainToRead(hostPath, st);
+    if (fd < 0) return nullptr;
     // A small file gets a buffer of its size, not a whole chunk to clear; a file that grows
     // meanwhile is read on in pieces of that size.
     const auto size = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));

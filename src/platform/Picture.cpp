@@ -3,10 +3,13 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
 
+#include "platform/HostIo.h"
 #include "platform/Picture.h"
 #include "platform/Platform.h"
 
@@ -55,7 +58,15 @@ std::shared_ptr<Picture> Picture::Load(const std::string& winPath) {
 }
 
 std::shared_ptr<Picture> Picture::Decode(const std::string& hostPath) {
-    QImageReader reader(QString::fromStdString(hostPath));
+    struct stat st {};
+    const int fd = hostio::OpenPlainToRead(hostPath, st);
+    if (fd < 0) return nullptr;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    QImageReader reader(&file);
     // What the file holds decides, not what its name says.
     reader.setDecideFormatFromContent(true);
     // The classic picture loader reads bitmaps, JPEG, GIF and icons, nothing newer: a PNG
@@ -63,7 +74,7 @@ std::shared_ptr<Picture> Picture::Decode(const std::string& hostPath) {
     static const QByteArray readable[] = {"bmp", "jpeg", "jpg", "gif", "ico", "cur"};
     const QByteArray format = reader.format().toLower();
     if (std::find(std::begin(readable), std::end(readable), format) == std::end(readable)) return nullptr;
-    if (format == "bmp" && reader.device() && BitmapCutShort(*reader.device())) return nullptr;
+    if (format == "bmp" && BitmapCutShort(file)) return nullptr;
     QImage image = reader.read();
     if (image.isNull()) return nullptr;
     std::shared_ptr<Picture> picture(new Picture());

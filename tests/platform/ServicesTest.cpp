@@ -74,6 +74,12 @@ TEST(Picture, DecidedByContentNotName) {
     EXPECT_EQ(plat::Picture::Load(win("ModPic.bmp")), nullptr);  // a PNG: not a classic picture
     EXPECT_EQ(plat::Picture::Load(win("missing.bmp")), nullptr);
     EXPECT_EQ(plat::Picture::Load(box.programWin), nullptr);
+
+    // A pipe put where a picture was listed: no picture, and no wait for a writer.
+    platformtest::MakeFifo(host("pipe.bmp"));
+    std::shared_ptr<plat::Picture> piped;
+    EXPECT_TRUE(platformtest::ReturnsWithoutAWriter(host("pipe.bmp"), [&] { piped = plat::Picture::Load(win("pipe.bmp")); }));
+    EXPECT_EQ(piped, nullptr);
 }
 
 TEST(Picture, ABitmapCutShortIsNoPicture) {

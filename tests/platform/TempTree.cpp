@@ -48,9 +48,11 @@ void MakeFifo(const std::string& hostPath) {
 bool ReturnsWithoutAWriter(const std::string& fifo, const std::function<void()>& read) {
     auto done = std::async(std::launch::async, read);
     if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
-    const int writer = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);   // a reader waits, so this does not
-    done.wait();
-    if (writer >= 0) ::close(writer);
+    // Each writer that comes and goes ends one wait: the open, or a read, which then sees the end.
+    while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) ::close(writer);
+    }
     return false;
 }
 
