@@ -248,7 +248,7 @@ private:
     void RemoveEmptyInstallFolders(Places& places);
     void RemoveEmptyGameFolders();
     void FillModFileList(const std::vector<ModFile>& files);
-    void DeleteModFilesFromGame(Places& places);
+    void DeleteModFilesFromGame(Places& places, bool toldAllGo);
     bool RestoreBackups(Places& places, bool mayMove);  // false: one failed
     void DeleteBackups(Places& places);
     void RemoveBackupFolder(Places& places);

@@ -319,7 +319,8 @@ void FrmSelector::UninstallSelectedMod() {
     if (!StillSelected(asked)) return end();
 
     const std::string mod = ModsFolder() + "\\" + asked.modPath;
-    if (plat::List(mod + "\\" + modMisc::BackupFolder, plat::vbDirectory).empty()) {
+    const bool notInstalled = plat::List(mod + "\\" + modMisc::BackupFolder, plat::vbDirectory).empty();
+    if (notInstalled) {
         if (MsgBox("This mod does not appear to be installed. If there is no backup for a file, it will be deleted and "
                    "not replaced. Continue anyway?",
                    forms::vbYesNo | forms::vbExclamation, "Mod not installed") != forms::vbYes)
@@ -338,7 +339,7 @@ void FrmSelector::UninstallSelectedMod() {
         FillModFileList(places.files);
 
         cmdUninstallMod.SetCaption("Deleting files");
-        if (!places.Marked(Restoring)) DeleteModFilesFromGame(places);
+        if (!places.Marked(Restoring)) DeleteModFilesFromGame(places, notInstalled);
         // Backups are moved back only once a later run can tell that the deleting is done.
         const bool mayMove = places.Mark(Restoring);
 
@@ -373,10 +374,9 @@ void FrmSelector::FillModFileList(const std::vector<ModFile>& files) {
 // A file with a backup is left for its restore, which replaces it in one step: no moment
 // leaves the game without it. Of the others only what the mod put there goes: a listed file,
 // or one with the mod's bytes (not after an unfinished install, which may not have reached
-// it). Any other is the game's own, whose backup failed or which joined the mod later. Without
-// Backup the user was told that every file of the mod goes.
-void FrmSelector::DeleteModFilesFromGame(Places& places) {
-    const bool withBackup = places.backup.Root().IsOpen();
+// it). Any other is the game's own, whose backup failed or which joined the mod later. Only
+// where nothing is named Backup was the user told that every file of the mod goes.
+void FrmSelector::DeleteModFilesFromGame(Places& places, bool toldAllGo) {
     const bool unfinished = places.Marked(Unfinished);
     for (int j = 1; j <= ModFileCount; ++j) {
         const ModFile& f = places.files[j - 1];
@@ -385,7 +385,7 @@ void FrmSelector::DeleteModFilesFromGame(Places& places) {
         if (!inGame) continue;
         const std::string stored = inGame->name;
         Folder& game = places.game[f.entry];
-        if (!withBackup || places.Added(f) ||
+        if (toldAllGo || places.Added(f) ||
             (!unfinished && plat::Files().SameBytes(game, stored, places.mod[f.entry], f.name)))
             plat::Files().Delete(game, stored);
     }

@@ -463,6 +463,24 @@ TEST_F(InstallTest, UninstallWithoutBackupDeletesTheModsFiles) {
     EXPECT_FALSE(Installed("Alpha"));
 }
 
+// A plain file named Backup spares the warning that every file of the mod goes, so only what
+// the mod put into the game may go.
+TEST_F(InstallTest, UninstallBesideAPlainFileNamedBackupKeepsTheGamesOwnFiles) {
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    Mod("Alpha/odf/ships/new.odf", "mod new");
+    Mod("Alpha/Backup", "a file, not a folder");
+    WriteFile(sb.Game("odf/ships/new.odf"), "mod new");  // put there by hand
+    ASSERT_TRUE(Start());
+    Select("Alpha");
+    ui().Answer(forms::vbYes, "Are you sure");
+
+    main().menuModUninstall.Click();
+
+    EXPECT_TRUE(ui().ScriptDone());
+    EXPECT_EQ(Game("odf/ships/a.odf"), "game a");
+    EXPECT_FALSE(Exists(sb.Game("odf/ships/new.odf")));
+}
+
 TEST_F(InstallTest, FailedBackupLeavesThatGameFileAlone) {
     Mod("Alpha/odf/ships/a.odf", "mod a");
     Mod("Alpha/odf/ships/b.odf", "mod b");
