@@ -1,6 +1,7 @@
 #include "inspect/frmCompatability.h"
 
 #include <new>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "common/modMisc.h"
@@ -105,8 +106,11 @@ void FrmCompatability::cmdCheckClick() {
 std::vector<std::string> FrmCompatability::ListSide(const Side& side) const {
     std::vector<std::string> paths;
     modMisc::ForEachKnownFolder([&](int, const std::string& folder) {
-        for (const auto& name : plat::List(side.base + folder, plat::vbNormal))
-            if (!IsSkippedName(name)) paths.push_back(folder + name);
+        // A folder that is there but cannot be read would let the two sides look compatible.
+        const auto files = plat::Files().ReadPlainFiles(side.base + folder);
+        if (!files) throw std::runtime_error("The folder " + side.base + folder + " could not be read");
+        for (const auto& file : *files)
+            if (!IsSkippedName(file.name)) paths.push_back(folder + file.name);
     });
     return paths;
 }

@@ -1,5 +1,7 @@
 // The compatibility checker, driven as a user drives it.
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <new>
@@ -198,6 +200,22 @@ TEST_F(CompatabilityTest, ASideWhoseFolderWentAwayIsToldAndNothingChanges) {
     EXPECT_EQ(ui().shown[0].style, forms::vbOKOnly | forms::vbExclamation);
     EXPECT_EQ(checker().lblMod1.Caption(), "Mods:");
     EXPECT_EQ(checker().lstIncompatable.Text(), "");
+}
+
+TEST_F(CompatabilityTest, AKnownFolderThatCannotBeReadEndsTheCheckInsteadOfPassingForCompatible) {
+    WriteFile(sb.Mods("Alpha/sprites/a.tga"), "x");
+    WriteFile(sb.Mods("Beta/sprites/a.tga"), "x");
+    Open();
+    PermissionsObeyed obeyed;
+    if (!obeyed.ok()) GTEST_SKIP() << "file permissions cannot be made to count";
+    ::chmod(sb.Mods("Beta/sprites").c_str(), 0000);
+    ui().Answer(forms::vbOK, "Error: The folder " + sb.programWin + "\\mods\\Beta\\Sprites\\ could not be read.");
+    CheckRows(1, 2);
+    ::chmod(sb.Mods("Beta/sprites").c_str(), 0755);
+    ASSERT_EQ(ui().shown.size(), 1u);
+    EXPECT_EQ(ui().shown[0].title, "Error!");
+    EXPECT_FALSE(checker().timAfter.Enabled()) << "no verdict";
+    EXPECT_TRUE(checker().cmdCheck.Enabled());
 }
 
 TEST_F(CompatabilityTest, AnErrorDuringTheCheckIsShownAndTheWindowComesBack) {
