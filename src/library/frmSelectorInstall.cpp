@@ -154,6 +154,15 @@ bool FrmSelector::BackupIsALink(const std::string& mod, const std::string& name)
     return true;
 }
 
+// A game folder gone since start-up (moved, or on a drive no longer there) would be made
+// afresh, empty, by the install, and its files taken for the mod's own by a later uninstall.
+bool FrmSelector::GameFolderIsThere() {
+    if (plat::Files().IsFolder(CVDirectory)) return true;
+    MsgBox("The Corvane folder " + CVDirectory + " no longer exists. Please check to see if it has been renamed or moved.",
+           forms::vbOKOnly | forms::vbExclamation, "Folder not found.");
+    return false;
+}
+
 // ---- Install ------------------------------------------------------------------------------
 
 void FrmSelector::lstModsDblClick() {
@@ -185,7 +194,7 @@ void FrmSelector::lstModsDblClick() {
     if (!RefreshKeepsSelection(cmdInstallMod, menuModInstall, asked)) return end();
     SetPointer(forms::MousePointer::Hourglass);  // the refresh ends with the default one
 
-    if (BackupIsALink(mod, name)) return end();
+    if (!GameFolderIsThere() || BackupIsALink(mod, name)) return end();
     if (!ListsExactly(backup, modMisc::BackupFolder, plat::vbDirectory)) plat::MkDir(backup);
     const forms::Twips listHeight = ShowProgressBar();
     modMisc::SetMainMenusEnabled(false);
@@ -328,7 +337,7 @@ void FrmSelector::UninstallSelectedMod() {
         if (!StillSelected(asked)) return end();
     }
     if (!RefreshKeepsSelection(cmdUninstallMod, menuModUninstall, asked)) return end();
-    if (BackupIsALink(mod, name)) return end();
+    if (!GameFolderIsThere() || BackupIsALink(mod, name)) return end();
 
     cmdUninstallMod.SetCaption("Uninstalling");
     modMisc::SetMainMenusEnabled(false);

@@ -395,6 +395,32 @@ TEST_F(InstallTest, RowWithoutAModPathIsNoFolder) {
     EXPECT_FALSE(Exists(sb.Mods("Backup")));
 }
 
+// The game folder goes while the tool runs (moved, or its drive taken away). Made afresh, the
+// install's empty one would have every file of the mod listed as the mod's own addition.
+TEST_F(InstallTest, VanishedGameFolderStopsBothCommandsBeforeAnyChange) {
+    Mod("Alpha/odf/ships/a.odf", "mod a");
+    ASSERT_TRUE(Start());
+    PressInstall("Alpha");
+    const auto modBefore = Snapshot(sb.Mods("Alpha"));
+    fs::rename(sb.gameHost, sb.gameHost + ".moved");
+
+    for (forms::Menu* item : {&main().menuModUninstall, &main().menuModInstall}) {
+        ui().Answer(forms::vbYes, item == &main().menuModInstall ? "Do you want to install it?" : "uninstall");
+        if (item == &main().menuModInstall) ui().Answer(forms::vbYes, "is already installed");
+        ui().Answer(forms::vbOK, "The Corvane folder C:\\Games\\Corvane no longer exists.");
+        item->Click();
+        EXPECT_TRUE(ui().ScriptDone());
+        EXPECT_EQ(LastBox().title, "Folder not found.");
+        EXPECT_TRUE(item->Enabled());
+    }
+    EXPECT_FALSE(fs::exists(sb.gameHost));
+    EXPECT_EQ(Snapshot(sb.Mods("Alpha")), modBefore);
+
+    fs::rename(sb.gameHost + ".moved", sb.gameHost);
+    PressUninstall("Alpha");
+    EXPECT_EQ(Game("odf/ships/a.odf"), "game a");
+}
+
 // While the first question is open, Beta's folder goes; the change detector may refresh the
 // list behind the box, so that the selection falls to Alpha. Yes must not act on Alpha.
 struct MovedCase {
