@@ -106,11 +106,13 @@ void FrmCompatability::cmdCheckClick() {
 std::vector<std::string> FrmCompatability::ListSide(const Side& side) const {
     std::vector<std::string> paths;
     modMisc::ForEachKnownFolder([&](int, const std::string& folder) {
+        const std::string path = side.base + folder;
+        const auto names = plat::List(path, plat::vbNormal);
         // A folder that is there but cannot be read would let the two sides look compatible.
-        const auto files = plat::Files().ReadPlainFiles(side.base + folder);
-        if (!files) throw std::runtime_error("The folder " + side.base + folder + " could not be read");
-        for (const auto& file : *files)
-            if (!IsSkippedName(file.name)) paths.push_back(folder + file.name);
+        if (names.empty() && !plat::Files().ReadPlainFiles(path))
+            throw std::runtime_error("The folder " + path + " could not be read");
+        for (const auto& name : names)
+            if (!IsSkippedName(name)) paths.push_back(folder + name);
     });
     return paths;
 }
