@@ -87,8 +87,10 @@ std::optional<std::string> CachedStoredName(const std::string& folder, const std
     if (!st) return std::nullopt;
     std::string key = folder + '\0' + FoldUpper(name);
     if (const auto* known = names.Find(key, *st)) return *known;
-    auto stored = StoredName(folder, name);
-    names.Keep(std::move(key), *st, stored);
+    bool opened = false;
+    auto stored = StoredName(folder, name, &opened);
+    // A folder that cannot be read now tells nothing about what it holds.
+    if (opened) names.Keep(std::move(key), *st, stored);
     return stored;
 }
 

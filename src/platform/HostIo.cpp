@@ -225,8 +225,9 @@ void SortByFoldedName(std::vector<FolderEntry>& entries) {
     entries = std::move(sorted);
 }
 
-std::optional<std::string> StoredName(const std::string& hostFolder, const std::string& name) {
+std::optional<std::string> StoredName(const std::string& hostFolder, const std::string& name, bool* opened) {
     std::unique_ptr<DIR, DirCloser> dir(::opendir(hostFolder.c_str()));
+    if (opened) *opened = dir != nullptr;
     if (!dir) return std::nullopt;
     // Every match has the same upper-case form, so the first in listing order is the
     // smallest stored name.

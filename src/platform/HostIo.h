@@ -54,8 +54,9 @@ std::vector<FolderEntry> ReadFolderAt(int folderFd);
 // Listing order: by the upper-case form of the name, ordinal; the stored name breaks ties.
 void SortByFoldedName(std::vector<FolderEntry>& entries);
 // The stored name of the entry of `hostFolder` called `name` in any case: the first in
-// listing order. Names are compared, never used as patterns.
-std::optional<std::string> StoredName(const std::string& hostFolder, const std::string& name);
+// listing order. Names are compared, never used as patterns. `opened` tells whether the folder
+// could be read at all.
+std::optional<std::string> StoredName(const std::string& hostFolder, const std::string& name, bool* opened = nullptr);
 
 // look(i) for each i below count. Many are spread over a few threads: for look-ups that only
 // wait on the kernel, each writing a result of its own and touching nothing shared.

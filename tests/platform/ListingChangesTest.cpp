@@ -137,6 +137,23 @@ TEST(SettledUnreadableFolder, ListsOnceReadable) {
     EXPECT_EQ(files.ListPlainFiles("C:\\mods\\Alpha").size(), 1u);
 }
 
+// The same for a name sought in another case below a folder named in another case.
+TEST(SettledUnreadableFolder, FindsANameInAnotherCaseOnceReadable) {
+    platformtest::TempTree tree;
+    plat::FileSystem files{tree.Drives()};
+    tree.File("mods/Alpha/one.txt");
+    const std::string alpha = tree.Host("mods/Alpha");
+    testsupport::PermissionsObeyed obeyed;
+    if (!obeyed.ok()) GTEST_SKIP() << "file permissions cannot be made to count";
+    ::chmod(alpha.c_str(), 0);
+    Settle(alpha);
+    ASSERT_FALSE(files.IsFile("C:\\MODS\\ALPHA\\ONE.TXT"));
+
+    ::chmod(alpha.c_str(), 0755);
+
+    EXPECT_TRUE(files.IsFile("C:\\MODS\\ALPHA\\ONE.TXT"));
+}
+
 // A name asked for in another case is found in what the folder's listing learnt, so a miss
 // must not outlive the entry's arrival, and of two stored forms the smaller one is meant.
 TEST(SettledFolderLookup, NameInAnotherCaseShowsOnceMade) {
