@@ -118,39 +118,36 @@ TEST(FreshFolder, ChangeWithinTheSameTimeStampShows) {
     EXPECT_EQ(files.List("C:\\mods\\"), (Names{"one.txt", "two.txt"}));
 }
 
-// Giving a folder its permissions back changes nothing a settled folder's stamp shows.
-TEST(SettledUnreadableFolder, ListsOnceReadable) {
+// Giving a folder its permissions back changes nothing a settled folder's stamp shows: what
+// was found while it could not be read must not outlive that.
+class SettledUnreadableFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tree.File("mods/Alpha/one.txt");
+        if (!obeyed.ok()) GTEST_SKIP() << "file permissions cannot be made to count";
+        ::chmod(alpha.c_str(), 0);
+        Settle(alpha);
+    }
+    void MakeReadable() { ::chmod(alpha.c_str(), 0755); }
+
     platformtest::TempTree tree;
     plat::FileSystem files{tree.Drives()};
-    tree.File("mods/Alpha/one.txt");
     const std::string alpha = tree.Host("mods/Alpha");
     testsupport::PermissionsObeyed obeyed;
-    if (!obeyed.ok()) GTEST_SKIP() << "file permissions cannot be made to count";
-    ::chmod(alpha.c_str(), 0);
-    Settle(alpha);
+};
+
+TEST_F(SettledUnreadableFolder, ListsOnceReadable) {
     ASSERT_EQ(files.List("C:\\mods\\Alpha\\"), Names{});
     ASSERT_FALSE(files.ReadPlainFiles("C:\\mods\\Alpha"));
-
-    ::chmod(alpha.c_str(), 0755);
-
+    MakeReadable();
     EXPECT_EQ(files.List("C:\\mods\\Alpha\\"), Names{"one.txt"});
     EXPECT_EQ(files.ListPlainFiles("C:\\mods\\Alpha").size(), 1u);
 }
 
-// The same for a name sought in another case below a folder named in another case.
-TEST(SettledUnreadableFolder, FindsANameInAnotherCaseOnceReadable) {
-    platformtest::TempTree tree;
-    plat::FileSystem files{tree.Drives()};
-    tree.File("mods/Alpha/one.txt");
-    const std::string alpha = tree.Host("mods/Alpha");
-    testsupport::PermissionsObeyed obeyed;
-    if (!obeyed.ok()) GTEST_SKIP() << "file permissions cannot be made to count";
-    ::chmod(alpha.c_str(), 0);
-    Settle(alpha);
+// A name sought in another case below a folder named in another case.
+TEST_F(SettledUnreadableFolder, FindsANameInAnotherCaseOnceReadable) {
     ASSERT_FALSE(files.IsFile("C:\\MODS\\ALPHA\\ONE.TXT"));
-
-    ::chmod(alpha.c_str(), 0755);
-
+    MakeReadable();
     EXPECT_TRUE(files.IsFile("C:\\MODS\\ALPHA\\ONE.TXT"));
 }
 
