@@ -80,13 +80,14 @@ bool FrmSelector::ListsExactly(const std::string& path, const std::string& name,
 }
 
 void FrmSelector::lstModsClick() {
-    const std::string row = lstMods.Text();
-    if (row.empty() || row == modMisc::NoModsRow) {
+    // No row, the no-mods row, or a row that names no mod folder.
+    const auto selected = SelectedModFolder();
+    if (!selected) {
         ShowNoModSelected();
         return;
     }
     modMisc::LockUpdates(hWnd());
-    const std::string modFolder = ModsFolder() + "\\" + modMisc::ModPathOrEmpty(lstMods, lstMods.ListIndex());
+    const std::string& modFolder = *selected;
 
     PassOver([&] { ShowReadmeItem(modFolder); });
     PassOver([&] { ShowModSize(modFolder); });

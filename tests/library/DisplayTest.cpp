@@ -209,6 +209,20 @@ TEST_F(DisplayTest, VanishedModFolderShowsNothingOfIt) {
     EXPECT_EQ(forms::App().LockedWindow(), 0);
 }
 
+// A mod folder whose name begins with four blanks reads as an addon row with no mod above it:
+// it names no folder, and the mods folder itself is not shown as that mod.
+TEST_F(DisplayTest, RowWithoutAModPathShowsNoMod) {
+    MakeDirs(sb.Mods("    Beta"));
+    Write("ModInfo.txt", "Author: the mods folder's own");
+    Write("ModPic.bmp", Bitmap(10, 10));
+    ASSERT_TRUE(Start());
+    Select("    Beta");
+    EXPECT_EQ(Fields(), (std::vector<std::string>{"(No mod selected)", "(No mod selected)", "(No mod selected)", "Other: ",
+                                                  "(No mod selected)"}));
+    EXPECT_EQ(main().lblModSize.Caption(), "Size of current mod: (No mod selected)");
+    EXPECT_FALSE(main().picModsPic.Visible());
+}
+
 // Sparse: 2 TiB that take no room on disk, more than a process can hold at once.
 TEST_F(DisplayTest, ModInfoFarBiggerThanAnyWrittenOneIsReadFromItsStart) {
     Write("Huge/ModInfo.txt", "Author: Ann\r\nVersion: 2\r\n");
