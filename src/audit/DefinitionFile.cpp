@@ -39,9 +39,21 @@ std::string NameKey(int folderCode, int bucket, const std::string& name) {
     return key;
 }
 
+// Longer than any line the recompile writes.
+constexpr std::size_t QuotedLength = 300;
+
+// The line as far as a message box lays it out without delay: a line of a megabyte held the
+// window up for many seconds.
+std::string Quoted(const std::string& text) {
+    std::size_t chars = 0;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && chars++ == QuotedLength) return text.substr(0, at) + "...";
+    return text;
+}
+
 Unusable LineUnusable(const FileLine& line, const char* reason) {
-    return {"FileList.txt cannot be used: line " + std::to_string(line.number) + " " + reason + ":\r\n" + line.text +
-            "\r\n\r\nRecompile the definition file or repair that line."};
+    return {"FileList.txt cannot be used: line " + std::to_string(line.number) + " " + reason + ":\r\n" +
+            Quoted(line.text) + "\r\n\r\nRecompile the definition file or repair that line."};
 }
 
 }  // namespace

@@ -213,6 +213,14 @@ TEST_F(DefinitionFileTest, AnUnusableLineIsNamedWithItsNumberAndReason) {
     EXPECT_EQ(std::get<audit::Unusable>(Load("folder = odf\\\r\na.txt;1\r\n")).message,
               "FileList.txt cannot be used: line 2 has fewer than three fields:\r\na.txt;1\r\n\r\n"
               "Recompile the definition file or repair that line.");
+    // A line of a megabyte is quoted only as far as a line the recompile could write.
+    std::string e300;
+    for (int i = 0; i < 300; ++i) e300 += "\u00e9";
+    EXPECT_EQ(std::get<audit::Unusable>(Load("\r\n" + std::string(1 << 20, '\xE9') + "\r\n")).message,
+              "FileList.txt cannot be used: line 2 comes before the first folder heading:\r\n" + e300 +
+                  "...\r\n\r\nRecompile the definition file or repair that line.");
+    const std::string whole = std::get<audit::Unusable>(Load("\r\n" + std::string(300, 'x') + "\r\n")).message;
+    EXPECT_NE(whole.find(":\r\n" + std::string(300, 'x') + "\r\n"), std::string::npos);
     // A name of exactly 255 characters is still a name.
     EXPECT_TRUE(std::holds_alternative<audit::DefinitionIndex>(Load("folder = odf\\\r\n" + std::string(255, 'a') + ";1;1/1/2001\r\n")));
     std::remove(ListHost().c_str());
