@@ -239,6 +239,7 @@ private:
     bool RefreshKeepsSelection(forms::CommandButton& button, forms::Menu& item, const Selection& asked);
     bool BackupIsALink(const std::string& mod, const std::string& name);  // after telling the user
     bool GameFolderIsThere();  // else after telling the user
+    bool ModFolderIsTheGames(const std::string& mod, const std::string& name);  // after telling the user
     forms::Twips ShowProgressBar();    // returns the list's height before
     void SetProgress(double done, double total);
     void EndCommand(forms::CommandButton& button, forms::Menu& item, const char* caption);

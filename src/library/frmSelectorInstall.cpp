@@ -163,6 +163,15 @@ bool FrmSelector::GameFolderIsThere() {
     return false;
 }
 
+// A mod folder that is the game folder (a link to it, or the game lying in mods) has every
+// game file for a file of its own: an uninstall would delete them all.
+bool FrmSelector::ModFolderIsTheGames(const std::string& mod, const std::string& name) {
+    if (!Folder::Open(plat::Files(), mod).SameFolder(Folder::Open(plat::Files(), CVDirectory))) return false;
+    MsgBox("The folder of the " + name + " mod is the Corvane folder itself; Tarvelle does not install or uninstall it.",
+           forms::vbOKOnly | forms::vbExclamation);
+    return true;
+}
+
 // ---- Install ------------------------------------------------------------------------------
 
 void FrmSelector::lstModsDblClick() {
@@ -194,7 +203,7 @@ void FrmSelector::lstModsDblClick() {
     if (!RefreshKeepsSelection(cmdInstallMod, menuModInstall, asked)) return end();
     SetPointer(forms::MousePointer::Hourglass);  // the refresh ends with the default one
 
-    if (!GameFolderIsThere() || BackupIsALink(mod, name)) return end();
+    if (!GameFolderIsThere() || ModFolderIsTheGames(mod, name) || BackupIsALink(mod, name)) return end();
     if (!ListsExactly(backup, modMisc::BackupFolder, plat::vbDirectory)) plat::MkDir(backup);
     const forms::Twips listHeight = ShowProgressBar();
     modMisc::SetMainMenusEnabled(false);
@@ -337,7 +346,7 @@ void FrmSelector::UninstallSelectedMod() {
         if (!StillSelected(asked)) return end();
     }
     if (!RefreshKeepsSelection(cmdUninstallMod, menuModUninstall, asked)) return end();
-    if (!GameFolderIsThere() || BackupIsALink(mod, name)) return end();
+    if (!GameFolderIsThere() || ModFolderIsTheGames(mod, name) || BackupIsALink(mod, name)) return end();
 
     cmdUninstallMod.SetCaption("Uninstalling");
     modMisc::SetMainMenusEnabled(false);

@@ -92,6 +92,7 @@ Folder& Folder::operator=(Folder&& other) noexcept {
         if (fd_ >= 0) ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
         dev_ = other.dev_;
+        ino_ = other.ino_;
         linked_ = other.linked_;
         win_ = std::move(other.win_);
         exact_ = std::move(other.exact_);
@@ -128,6 +129,7 @@ void Folder::Read() {
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return;
     dev_ = st.st_dev;
+    ino_ = st.st_ino;
     ForEachRecord(fd_, [&](const char* record, unsigned char type) {
         const std::string_view name = record;
         if (IsDotEntry(name) || !IsWindowsName(name)) return;

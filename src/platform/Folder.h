@@ -51,6 +51,8 @@ public:
     std::vector<std::string> PlainFiles() const;
 
     bool SameDevice(const Folder& other) const { return IsOpen() && other.IsOpen() && dev_ == other.dev_; }
+    // The same folder, whatever ways its two Windows paths took (a link, another drive letter).
+    bool SameFolder(const Folder& other) const { return SameDevice(other) && ino_ == other.ino_; }
 
 private:
     friend class FileSystem;
@@ -60,6 +62,7 @@ private:
 
     int fd_ = -1;
     dev_t dev_ = 0;
+    ino_t ino_ = 0;
     bool linked_ = false;
     std::string win_;
     std::unordered_map<std::string, Entry> exact_;

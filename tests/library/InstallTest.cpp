@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,20 @@ protected:
         main().cmdUninstallMod.Click();
     }
     bool Installed(const std::string& modRel) { return Exists(sb.Mods(modRel + "/Backup")); }
+    // Both commands on the selected row, each answered Yes to its questions and then refused
+    // with `refusal` (a part of its text): the install asked `installQuestions`, the uninstall
+    // `uninstallQuestions`.
+    void BothRefused(std::initializer_list<const char*> installQuestions,
+                     std::initializer_list<const char*> uninstallQuestions, const std::string& refusal) {
+        for (forms::Menu* item : {&main().menuModInstall, &main().menuModUninstall}) {
+            const bool install = item == &main().menuModInstall;
+            for (const char* question : install ? installQuestions : uninstallQuestions) ui().Answer(forms::vbYes, question);
+            ui().Answer(forms::vbOK, refusal);
+            item->Click();
+            EXPECT_TRUE(ui().ScriptDone()) << (install ? "install" : "uninstall");
+            EXPECT_TRUE(item->Enabled());
+        }
+    }
     const forms::HeadlessBackend::Box& LastBox() { return ui().shown.back(); }
 };
 
@@ -384,13 +399,7 @@ TEST_F(InstallTest, RowWithoutAModPathIsNoFolder) {
     ASSERT_TRUE(Start());
     ASSERT_EQ(main().lstMods.List(0), "    Beta");
     Select("    Beta");
-    for (forms::Menu* item : {&main().menuModInstall, &main().menuModUninstall}) {
-        ui().Answer(forms::vbYes, item == &main().menuModInstall ? "Do you want to install it?" : "uninstall");
-        ui().Answer(forms::vbOK, "The folder you have selected no longer exists.");
-        item->Click();
-        EXPECT_TRUE(ui().ScriptDone());
-        EXPECT_EQ(LastBox().title, "Folder not found.");
-    }
+    BothRefused({"install it?"}, {"uninstall"}, "The folder you have selected no longer exists.");
     EXPECT_EQ(GameNow(), gameBefore);
     EXPECT_FALSE(Exists(sb.Mods("Backup")));
 }
@@ -404,21 +413,25 @@ TEST_F(InstallTest, VanishedGameFolderStopsBothCommandsBeforeAnyChange) {
     const auto modBefore = Snapshot(sb.Mods("Alpha"));
     fs::rename(sb.gameHost, sb.gameHost + ".moved");
 
-    for (forms::Menu* item : {&main().menuModUninstall, &main().menuModInstall}) {
-        ui().Answer(forms::vbYes, item == &main().menuModInstall ? "Do you want to install it?" : "uninstall");
-        if (item == &main().menuModInstall) ui().Answer(forms::vbYes, "is already installed");
-        ui().Answer(forms::vbOK, "The Corvane folder C:\\Games\\Corvane no longer exists.");
-        item->Click();
-        EXPECT_TRUE(ui().ScriptDone());
-        EXPECT_EQ(LastBox().title, "Folder not found.");
-        EXPECT_TRUE(item->Enabled());
-    }
+    BothRefused({"install it?", "is already installed"}, {"uninstall"},
+                "The Corvane folder C:\\Games\\Corvane no longer exists.");
+    EXPECT_EQ(LastBox().title, "Folder not found.");
     EXPECT_FALSE(fs::exists(sb.gameHost));
     EXPECT_EQ(Snapshot(sb.Mods("Alpha")), modBefore);
 
     fs::rename(sb.gameHost + ".moved", sb.gameHost);
     PressUninstall("Alpha");
     EXPECT_EQ(Game("odf/ships/a.odf"), "game a");
+}
+
+TEST_F(InstallTest, ModFolderThatIsTheGameFolderIsRefused) {
+    fs::create_directory_symlink(sb.gameHost, sb.Mods("Game"));
+    const auto gameBefore = GameNow();
+    ASSERT_TRUE(Start());
+    Select("Game");
+    BothRefused({"install it?"}, {"uninstall", "does not appear to be installed"},
+                "The folder of the Game mod is the Corvane folder itself");
+    EXPECT_EQ(GameNow(), gameBefore);
 }
 
 // While the first question is open, Beta's folder goes; the change detector may refresh the
