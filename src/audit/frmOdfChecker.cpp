@@ -54,7 +54,19 @@ constexpr std::array<std::pair<const char*, const char*>, 12> HelpTopics{{
 constexpr const char* NotShownText =
     "This file is too large or not a text file; it is not shown and is not changed here.";
 constexpr std::int64_t LargestShownFile = 8 << 20;
+// What the classic text box held in all; a line of megabytes kept the window busy for a minute.
+constexpr std::size_t LongestShownLine = 65536;
 
+// Text the box can show and give back unchanged, in a time a user waits for.
+bool Showable(const std::string& text) {
+    if (text.find('\0') != std::string::npos) return false;
+    std::size_t run = 0;   // characters since the last line break the box shows
+    for (const char c : text) {
+        if (c == '\r' || c == '\n') run = 0;
+        else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++run > LongestShownLine) return false;
+    }
+    return true;
+}
 
 std::string Join(const std::vector<std::string>& lines) {
     std::string text;
@@ -182,8 +194,8 @@ void FrmOdfChecker::ShowOdfError(const std::string& FilePath, int FolderIndex, s
     errorFileInBox_ = false;
     const auto size = plat::Files().FileLen(FilePath);
     const auto lines = size && *size <= LargestShownFile ? plat::Files().ReadLines(FilePath) : std::nullopt;
-    std::string text = lines ? Join(*lines) : std::string();
-    if (lines && text.find('\0') == std::string::npos) {
+    const std::string text = lines ? Join(*lines) : std::string();
+    if (lines && Showable(text)) {
         txtOdf.SetText(text);
         errorFileInBox_ = true;
         txtOdf.SetFocus();

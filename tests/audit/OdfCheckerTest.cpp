@@ -335,19 +335,36 @@ TEST_F(OdfCheckerTest, AFileThatCannotBeReadStopsTheRunAndIsNeverWritten) {
     EXPECT_FALSE(Exists(Odf("ships/b.odf")));
 }
 
-TEST_F(OdfCheckerTest, ABinaryFaultyFileIsNotShownNorWritten) {
-    const std::string bytes = std::string("tooltip = \"\"\r\nx\0y\r\n", 19);
-    WriteFile(Odf("ships/a.odf"), bytes);
+TEST_F(OdfCheckerTest, AFaultyFileThatIsNoTextOrHasAHugeLineIsNotShownNorWritten) {
+    const std::string fault = "tooltip = \"\"\r\n";
+    const std::string cases[] = {
+        fault + std::string("x\0y\r\n", 5),
+        // The window took a minute to lay out a line of four megabytes.
+        fault + "x = \"" + std::string(65536, 'a') + "\"\r\n",
+    };
     QuietOpen();
     FrmOdfChecker& c = checker();
-    c.cmdStart.Click();
-    ASSERT_TRUE(StoppedAtError());
-    EXPECT_EQ(c.txtOdf.Text(),
-              "This file is too large or not a text file; it is not shown and is not changed here.");
-    EXPECT_FALSE(c.txtOdf.Enabled());
-    c.cmdIgnore.Click();
-    EXPECT_TRUE(Idle());
-    EXPECT_EQ(ReadFile(Odf("ships/a.odf")), bytes);
+    for (const std::string& bytes : cases) {
+        WriteFile(Odf("ships/a.odf"), bytes);
+        c.cmdStart.Click();
+        ASSERT_TRUE(StoppedAtError());
+        EXPECT_EQ(c.txtOdf.Text(),
+                  "This file is too large or not a text file; it is not shown and is not changed here.");
+        EXPECT_FALSE(c.txtOdf.Enabled());
+        c.cmdIgnore.Click();
+        EXPECT_TRUE(Idle());
+        EXPECT_EQ(ReadFile(Odf("ships/a.odf")), bytes);
+    }
+    // Still shown: a line as long as the classic text box held, and many lines ended by LF alone.
+    std::string lfLines;
+    while (lfLines.size() < 70000) lfLines += "x = 1\n";
+    for (const std::string& bytes : {fault + "x = \"" + std::string(65530, 'a') + "\"\r\n", "x = \"\n" + lfLines}) {
+        WriteFile(Odf("ships/a.odf"), bytes);
+        c.cmdStart.Click();
+        ASSERT_TRUE(StoppedAtError());
+        EXPECT_TRUE(c.txtOdf.Enabled());
+        c.cmdIgnore.Click();
+    }
 }
 
 TEST_F(OdfCheckerTest, AFailedWriteBackKeepsTheFileAndTheStop) {
