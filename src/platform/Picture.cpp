@@ -61,6 +61,13 @@ std::shared_ptr<Picture> Picture::Decode(const std::string& hostPath) {
     struct stat st {};
     const int fd = hostio::OpenPlainToRead(hostPath, st);
     if (fd < 0) return nullptr;
+    // A file bigger than the most the decoder makes of one is no picture: the JPEG decoder
+    // would read all of it, seconds a gigabyte, looking for one.
+    const qint64 largest = static_cast<qint64>(QImageReader::allocationLimit()) << 20;
+    if (largest > 0 && st.st_size > largest) {
+        ::close(fd);
+        return nullptr;
+    }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);

@@ -223,6 +223,16 @@ TEST_F(DisplayTest, RowWithoutAModPathShowsNoMod) {
     EXPECT_FALSE(main().picModsPic.Visible());
 }
 
+// Sparse files: no room on disk. A terabyte of no picture under a picture's name.
+TEST_F(DisplayTest, HugePictureFileIsNoPicture) {
+    Write("Huge/ModPic.jpg", std::string("\xFF\xD8\xFF\xE0", 4));
+    fs::resize_file(sb.Mods("Huge/ModPic.jpg"), std::uintmax_t{1} << 40);
+    ASSERT_TRUE(Start());
+    Select("Huge");
+    EXPECT_TRUE(main().picModsPic.Visible());
+    EXPECT_TRUE(main().lblInvalidPic.Visible());
+}
+
 // Sparse: 2 TiB that take no room on disk, more than a process can hold at once.
 TEST_F(DisplayTest, ModInfoFarBiggerThanAnyWrittenOneIsReadFromItsStart) {
     Write("Huge/ModInfo.txt", "Author: Ann\r\nVersion: 2\r\n");
