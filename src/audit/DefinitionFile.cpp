@@ -51,6 +51,19 @@ std::string Quoted(const std::string& text) {
     return text;
 }
 
+// The regional settings as the file can hold them. It is Windows-1252 text: a separator or
+// an AM/PM text the code page lacks (Korean, Greek, Arabic, Japanese settings) would come back
+// as "?", and the tool could not read the file it wrote itself.
+plat::Regional AsTheFileHoldsIt(plat::Regional regional) {
+    const auto fits = [](const std::string& text) { return plat::AnsiToUtf8(plat::Utf8ToAnsi(text)) == text; };
+    const plat::Regional plain;
+    if (!fits(regional.dateSeparator)) regional.dateSeparator = plain.dateSeparator;
+    if (!fits(regional.timeSeparator)) regional.timeSeparator = plain.timeSeparator;
+    if (!fits(regional.amText)) regional.amText = plain.amText;
+    if (!fits(regional.pmText)) regional.pmText = plain.pmText;
+    return regional;
+}
+
 Unusable LineUnusable(const FileLine& line, const char* reason) {
     return {"FileList.txt cannot be used: line " + std::to_string(line.number) + " " + reason + ":\r\n" +
             Quoted(line.text) + "\r\n\r\nRecompile the definition file or repair that line."};
@@ -65,7 +78,7 @@ std::string DefinitionFilePath(const std::string& programFolder) { return progra
 std::variant<std::vector<std::string>, NoDescription> DescribeGameFolder(const std::string& gameFolder) {
     const NoDescription nothing{"The Corvane folder was not found or holds no files, so the definition file was not changed."};
     if (gameFolder == modMisc::NotFoundDirectory) return nothing;
-    const plat::Regional& regional = plat::Host().regional;
+    const plat::Regional regional = AsTheFileHoldsIt(plat::Host().regional);
     std::vector<std::string> lines;
     bool anyFile = false;
     std::optional<std::string> unread;
@@ -164,7 +177,8 @@ DefinitionTotals CountDefinitionFile(const std::string& path) {
     return totals;
 }
 
-std::variant<DefinitionIndex, Unusable> DefinitionIndex::Load(const std::string& path, const plat::Regional& regional) {
+std::variant<DefinitionIndex, Unusable> DefinitionIndex::Load(const std::string& path, const plat::Regional& settings) {
+    const plat::Regional regional = AsTheFileHoldsIt(settings);
     const auto lines = ReadDefinitionLines(path);
     if (!lines) return Unusable{"FileList.txt could not be read."};
     constexpr int Buckets = 32;

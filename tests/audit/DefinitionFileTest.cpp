@@ -243,4 +243,21 @@ TEST_F(DefinitionFileTest, AFileWrittenUnderOneRegionalSettingIsReadOnlyUnderTha
     EXPECT_TRUE(std::holds_alternative<audit::Unusable>(audit::DefinitionIndex::Load(ListWin(), plat::Regional{})));
 }
 
+// Settings whose separators or AM/PM texts the file's code page lacks are written in the
+// plain ones, so that the file reads back under the same settings.
+TEST_F(DefinitionFileTest, AFileWrittenUnderSettingsTheCodePageCannotHoldReadsBack) {
+    ASSERT_TRUE(Start());
+    PutGameFile("odf/a.odf", "abc", LocalTime(2001, 11, 3, 13, 37, 30));
+    for (const char* name : {"ko_KR", "el_GR", "ar_EG", "ja_JP"}) {
+        SCOPED_TRACE(name);
+        plat::Host().regional = plat::Regional::FromLocaleName(name);
+        Recompile();
+        const auto loaded = audit::DefinitionIndex::Load(ListWin(), plat::Host().regional);
+        ASSERT_TRUE(std::holds_alternative<audit::DefinitionIndex>(loaded)) << std::get<audit::Unusable>(loaded).message;
+        const auto* entry = std::get<audit::DefinitionIndex>(loaded).Find("a.odf", modMisc::GetFolderIndex("odf\\"), 5);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->time, (plat::DateTime{2001, 11, 3, 13, 37, 30}));
+    }
+}
+
 }  // namespace
