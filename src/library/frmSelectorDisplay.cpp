@@ -29,6 +29,9 @@ const char* const CountCaption = "Number of files in current mod: ";
 // The editor writes nine short lines. Of a file far bigger only its start is read, so that
 // neither its size nor a line without end holds up every selection.
 constexpr std::size_t LongestModInfoRead = 1 << 20;
+// The editor's boxes take minutes to lay out a line of a megabyte; this many characters of a
+// value are shown.
+constexpr std::size_t LongestValueShown = 65536;
 
 // The five fields of ModInfo.txt: key, label, and the texts that stand in for a value.
 struct Field {
@@ -60,7 +63,8 @@ std::array<std::optional<std::string>, Fields.size()> ReadFieldValues(const std:
     std::array<std::optional<std::string>, Fields.size()> values;
     for (const std::string& line : lines)
         for (std::size_t i = 0; i < Fields.size(); ++i)
-            if (line.starts_with(Fields[i].key)) values[i] = line.substr(Fields[i].key.size());
+            if (line.starts_with(Fields[i].key))
+                values[i] = plat::FirstChars(std::string_view(line).substr(Fields[i].key.size()), LongestValueShown);
     return values;
 }
 

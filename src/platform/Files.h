@@ -205,6 +205,8 @@ std::vector<std::string_view> SplitLfLines(std::string_view text);
 
 // The characters of UTF-8 text: every byte but a continuation byte starts one.
 std::size_t CharCount(std::string_view text);
+// The text's first `count` characters (all of it when it is shorter).
+std::string_view FirstChars(std::string_view text, std::size_t count);
 
 // Windows wildcard match of one name, case-insensitive (`*`, `?`, "*.*" matches all,
 // "name.*" also matches "name").

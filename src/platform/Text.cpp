@@ -101,6 +101,13 @@ std::size_t CharCount(std::string_view text) {
         std::count_if(text.begin(), text.end(), [](char b) { return (static_cast<unsigned char>(b) & 0xC0) != 0x80; }));
 }
 
+std::string_view FirstChars(std::string_view text, std::size_t count) {
+    std::size_t chars = 0;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && chars++ == count) return text.substr(0, at);
+    return text;
+}
+
 std::vector<std::string_view> SplitLfLines(std::string_view text) {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < text.size();) {

@@ -223,6 +223,15 @@ TEST_F(DisplayTest, RowWithoutAModPathShowsNoMod) {
     EXPECT_FALSE(main().picModsPic.Visible());
 }
 
+TEST_F(DisplayTest, ValueLongerThanAnyBoxCanLayOutIsCut) {
+    const std::string value = std::string(65535, 'x') + "\xE9" + "tail";   // an e with acute accent is the 65,536th
+    Write("Long/ModInfo.txt", "Description: " + value + "\r\nVersion: 2");
+    ASSERT_TRUE(Start());
+    Select("Long");
+    EXPECT_EQ(main().lblModsDescription.Caption(), std::string(65535, 'x') + "\u00E9");
+    EXPECT_EQ(main().lblModsVersion.Caption(), "2");
+}
+
 // Sparse files: no room on disk. A terabyte of no picture under a picture's name.
 TEST_F(DisplayTest, HugePictureFileIsNoPicture) {
     Write("Huge/ModPic.jpg", std::string("\xFF\xD8\xFF\xE0", 4));
