@@ -191,6 +191,11 @@ bool CheckListBox::Checked(int index) const {
     return index >= 0 && index < ListCount() && ticks_[index];
 }
 
+const std::vector<bool>& CheckListBox::Ticks() const {
+    Touch();
+    return ticks_;
+}
+
 void CheckListBox::SetChecked(int index, bool checked) {
     Touch();
     if (index < 0 || index >= ListCount() || ticks_[index] == checked) return;

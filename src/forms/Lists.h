@@ -77,6 +77,7 @@ class CheckListBox : public ListControl {
 public:
     using ListControl::ListControl;
     bool Checked(int index) const;            // false outside the rows
+    const std::vector<bool>& Ticks() const;   // every row's, in row order
     void SetChecked(int index, bool checked); // an index outside the rows does nothing
     std::function<void(int index)> onItemCheck;
     void ResetToDesign() override;

@@ -986,6 +986,45 @@ TEST_F(QtListsTest, ABoxClickedOrSpaceAsksTheModelWhichDecides) {
     EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
 }
 
+// The boxes follow the model's ticks through every kind of row edit, also those made while
+// the list was hidden and only copied once it is shown again.
+TEST_F(QtListsTest, TheBoxesFollowTheTicksThroughRowEditsAndRefills) {
+    ASSERT_NE(view, nullptr);
+    CheckListBox& list = form.lstTicks;
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"tick", [&] { list.SetChecked(1, true); }},
+        {"insert above", [&] { list.AddItem("Delta", 0); }},
+        {"tick the new row", [&] { list.SetChecked(0, true); }},
+        {"remove a ticked row", [&] { list.RemoveItem(2); }},
+        {"several at once", [&] { list.AddItems({"Epsilon", "Zeta"}); }},
+        {"untick", [&] { list.SetChecked(0, false); }},
+        {"edits while hidden",
+         [&] {
+             form.Hide();
+             list.SetChecked(3, true);
+             list.RemoveItem(0);
+             list.AddItem("Eta", 1);
+             list.SetChecked(1, true);
+             form.Show();
+         }},
+        {"cleared and filled",
+         [&] {
+             list.Clear();
+             for (const char* row : {"A", "B", "C"}) list.AddItem(row);
+             list.SetChecked(2, true);
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        QCoreApplication::processEvents();
+        std::vector<bool> ticks;
+        for (int r = 0; r < list.ListCount(); ++r) ticks.push_back(list.Checked(r));
+        EXPECT_EQ(Shown(), ticks) << what;
+        for (int r = 0; r < view->count(); ++r)
+            EXPECT_TRUE(view->item(r)->data(Qt::CheckStateRole).isValid()) << what << ": row " << r << " has no box";
+    }
+}
+
 }  // namespace
 // ---- Tree view, picture-box pointer, rows under the pointer and tool tips -------------------
 
