@@ -1,4 +1,5 @@
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <vector>
 
 #include "gui/ControlAdapter.h"
@@ -67,8 +68,19 @@ protected:
             const signed char was = ticked.shown[r], want = r < static_cast<int>(ticks.size()) && ticks[r] ? 1 : 0;
             if (was == want) continue;
             QListWidgetItem* item = view.item(r);
-            if (was == TickedRows::Unknown) item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(want ? Qt::Checked : Qt::Unchecked);
+            const Qt::CheckState state = want ? Qt::Checked : Qt::Unchecked;
+            if (was == TickedRows::Unknown) {
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(state);
+            } else {
+                // A box changed aloud makes the list lay out every row again at the next move
+                // of the selection, which each tick of the model makes: only the row is redrawn.
+                {
+                    const QSignalBlocker quiet(view.model());
+                    item->setCheckState(state);
+                }
+                view.update(view.model()->index(r, 0));
+            }
             ticked.Saw(r, *item);
         }
         ShowChosenRow(c, view);

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QMessageBox>
@@ -984,6 +985,24 @@ TEST_F(QtListsTest, ABoxClickedOrSpaceAsksTheModelWhichDecides) {
     Click(view->viewport(), BoxOf(2));
     EXPECT_FALSE(form.lstTicks.Checked(2));
     EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
+}
+
+// A tick the model makes is drawn at once, also when it flips a box already shown.
+TEST_F(QtListsTest, AModelTickIsDrawn) {
+    ASSERT_NE(view, nullptr);
+    auto box = [&] {
+        QCoreApplication::processEvents();
+        // What reached the window, not a fresh painting of the list.
+        const QPoint at = view->viewport()->mapTo(view->window(), BoxOf(1));
+        const QPixmap shown = view->screen()->grabWindow(view->window()->winId());
+        return shown.copy(QRect(at - QPoint(4, 4), QSize(9, 9))).toImage();
+    };
+    const QImage unticked = box();
+    form.lstTicks.SetChecked(1, true);
+    const QImage ticked = box();
+    EXPECT_NE(ticked, unticked);
+    form.lstTicks.SetChecked(1, false);
+    EXPECT_EQ(box(), unticked);
 }
 
 // The boxes follow the model's ticks through every kind of row edit, also those made while
