@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string_view>
 
 #include "common/modMisc.h"
 #include "forms/Forms.h"
@@ -45,10 +46,8 @@ constexpr std::size_t QuotedLength = 300;
 // The line as far as a message box lays it out without delay: a line of a megabyte held the
 // window up for many seconds.
 std::string Quoted(const std::string& text) {
-    std::size_t chars = 0;
-    for (std::size_t at = 0; at < text.size(); ++at)
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && chars++ == QuotedLength) return text.substr(0, at) + "...";
-    return text;
+    const std::string_view start = plat::FirstChars(text, QuotedLength);
+    return start.size() == text.size() ? text : std::string(start) + "...";
 }
 
 // The regional settings as the file can hold them. It is Windows-1252 text: a separator or
